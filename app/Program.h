@@ -1,0 +1,33 @@
+// The running program: the main window with its game, the rules window, and
+// the start sequence that leads from the rules to the first question.
+#pragma once
+
+#include "game/Game.h"
+#include "ui/TForm1.h"
+#include "ui/TForm2.h"
+
+namespace app {
+
+class Program {
+public:
+    // Creates the main window (running FormCreate) and then the hidden rules window.
+    explicit Program(const QString& makerAddress);
+
+    ui::TForm1 Form1;
+    game::Game game{Form1};
+    ui::TForm2 Form2;
+
+    void FormCreate();
+    // Shows the rules window once, modally, over the main window.
+    void Timer2Timer();
+    // Starts the first game, 1500 ms after the rules window's Start.
+    void Timer3Timer();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Label4Click();
+
+private:
+    QString makerAddress_;
+};
+
+} // namespace app

@@ -1,0 +1,21 @@
+#include "assets/Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace assets {
+
+void registerFonts() {
+    for (const char* file : {":/fonts/liberation2/LiberationSans-Regular.ttf",
+                             ":/fonts/liberation2/LiberationSans-Bold.ttf", ":/fonts/dejavu/DejaVuSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString heavy = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), heavy);
+    QFont::insertSubstitution(QStringLiteral("Eras Demi ITC"), heavy);
+}
+
+} // namespace assets

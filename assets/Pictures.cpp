@@ -1,0 +1,48 @@
+#include "assets/Pictures.h"
+
+#include "kit/BitmapReader.h"
+
+#include <QFile>
+#include <array>
+#include <stdexcept>
+
+namespace assets {
+
+namespace {
+
+constexpr std::array kFiles = {
+    "BackgroundBlue.bmp", "BackgroundGreen.jpg", "BackgroundRed.jpg", "BackgroundPink.jpg",
+    "BannerFrame.bmp",    "QuestionFrame.bmp",   "SlotFrame.bmp",     "RankBackdrop.jpg",
+    "RankDiamond.bmp",    "RulesBackground.jpg",
+};
+
+kit::Picture load(Embedded which) {
+    const QString name = QString::fromLatin1(kFiles[static_cast<std::size_t>(which)]);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    QImage image;
+    if (name.endsWith(QLatin1String(".bmp"))) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            image = kit::decodeBitmap(file.readAll());
+    } else {
+        image.load(path, "JPEG");
+    }
+    // A picture missing from the program is a fault of the build, not of the player's files.
+    if (image.isNull())
+        throw std::logic_error("embedded picture missing: " + name.toStdString());
+    return kit::Picture{name.section(QLatin1Char('.'), 0, 0), image};
+}
+
+} // namespace
+
+const kit::Picture& picture(Embedded which) {
+    static std::array<kit::Picture, kFiles.size()> cache;
+    kit::Picture& entry = cache[static_cast<std::size_t>(which)];
+    if (entry.image.isNull())
+        entry = load(which);
+    return entry;
+}
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/pictures/icon.png")); }
+
+} // namespace assets

@@ -1,0 +1,29 @@
+// The pictures built into the program.
+#pragma once
+
+#include "kit/Picture.h"
+
+#include <QIcon>
+
+namespace assets {
+
+enum class Embedded {
+    BackgroundBlue,
+    BackgroundGreen,
+    BackgroundRed,
+    BackgroundPink,
+    BannerFrame,
+    QuestionFrame,
+    SlotFrame,
+    RankBackdrop,
+    RankDiamond,
+    RulesBackground,
+};
+
+// The embedded picture, decoded once and shared by every control that shows it.
+const kit::Picture& picture(Embedded which);
+
+// The program's icon: a skull and crossbones.
+QIcon programIcon();
+
+} // namespace assets

@@ -1,0 +1,83 @@
+#include "assets/SlotPicture.h"
+#include "game/Draw.h"
+#include "game/Game.h"
+#include "kit/Application.h"
+#include "kit/Font.h"
+#include "ui/TForm1.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBannerPause = 1000;
+constexpr int kQuestionPause = 2000;
+constexpr int kNormalPoints = 12;
+constexpr int kReducedPoints = 10;
+constexpr int kQuestionLengthLimit = 125;
+
+// The pause between two answers grows with the band of five questions.
+int RevealPause(int question) { return question <= 5 ? 500 : question <= 10 ? 1000 : 1500; }
+
+// Answer B has the widest label and takes longer texts at the normal size.
+int answerLengthLimit(int answer) { return answer == 2 ? 65 : 55; }
+
+int fontPixels(qsizetype length, int limit) {
+    return kit::pointsToPixels(length > limit ? kReducedPoints : kNormalPoints);
+}
+
+} // namespace
+
+void Game::StartGame() {
+    const auto answers = form_.answers();
+    state.AnswerLock.setText(QString());
+
+    form_.Image3.setVisible(true);
+    for (const ui::AnswerControls& answer : answers)
+        answer.slot.setVisible(true);
+    for (const ui::AnswerControls& answer : answers)
+        assets::LoadSlotPicture(answer.slot, assets::SlotLook::SlotNormal);
+
+    form_.Label3.setVisible(false);
+    for (const ui::AnswerControls& answer : answers) {
+        answer.letter.setVisible(false);
+        answer.text.setVisible(false);
+    }
+
+    form_.Label2.setText(state.QuestionNumber.text() + QStringLiteral(" ВОПРОС"));
+    form_.Image2.setVisible(true);
+    form_.Label2.setVisible(true);
+    form_.form.repaint();
+    kit::pause(kBannerPause);
+
+    const int level = number(state.QuestionNumber);
+    form_.loaderButtons[std::size_t(level - 1)].click();
+    const int slot = drawQuestion(state, level, kit::Application::current().random());
+    const QuestionPool& pool = state.pool;
+
+    form_.Label3.setFontPixels(fontPixels(pool.QuestionText[slot].size(), kQuestionLengthLimit));
+    for (int answer = 1; answer <= 4; ++answer)
+        answers[std::size_t(answer - 1)].text.setFontPixels(
+            fontPixels(pool.answer(slot, answer).size(), answerLengthLimit(answer)));
+
+    form_.Label3.setText(pool.QuestionText[slot]);
+    form_.Label3.setVisible(true);
+    form_.form.repaint(form_.Label3);
+    kit::pause(kQuestionPause);
+
+    for (int answer = 1; answer <= 4; ++answer) {
+        const ui::AnswerControls& controls = answers[std::size_t(answer - 1)];
+        controls.letter.setColour(ui::kOrange);
+        controls.text.setColour(Qt::white);
+        controls.text.setText(pool.answer(slot, answer));
+        controls.letter.setVisible(true);
+        controls.text.setVisible(true);
+        form_.form.repaint(controls.letter);
+        form_.form.repaint(controls.text);
+        if (answer < 4)
+            kit::pause(RevealPause(level));
+    }
+
+    state.CorrectAnswer.setText(QString::number(pool.AnswerKey[slot]));
+}
+
+} // namespace game

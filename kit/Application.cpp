@@ -1,0 +1,34 @@
+#include "kit/Application.h"
+
+#include "kit/Clock.h"
+
+#include <QCoreApplication>
+#include <cassert>
+
+namespace kit {
+
+namespace {
+Application* currentApplication = nullptr;
+}
+
+Application::Application(Clock& clock, ErrorReport& report, Random random, QString programFolder)
+    : clock_(clock), loop_(report), random_(random), programFolder_(std::move(programFolder)) {
+    assert(!currentApplication);
+    currentApplication = this;
+}
+
+Application::~Application() { currentApplication = nullptr; }
+
+Application& Application::current() {
+    assert(currentApplication);
+    return *currentApplication;
+}
+
+void Application::terminate() {
+    loop_.stop();
+    QCoreApplication::exit(0);
+}
+
+void pause(int ms) { Application::current().clock().pause(ms); }
+
+} // namespace kit

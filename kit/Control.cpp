@@ -1,0 +1,19 @@
+#include "kit/Control.h"
+
+#include "kit/Form.h"
+
+namespace kit {
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    changed();
+}
+
+void Control::changed() {
+    if (form_)
+        form_->invalidate(box_);
+}
+
+} // namespace kit

@@ -1,0 +1,41 @@
+// Something drawn on a form: a box in client pixels, visible or not.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace kit {
+
+class Form;
+
+class Control {
+public:
+    Control(QString name, QRect box, bool visible) : name_(std::move(name)), box_(box), visible_(visible) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const QString& name() const { return name_; }
+    QRect box() const { return box_; }
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    // Draws the control; the painter is clipped to the area being repainted.
+    virtual void paint(QPainter& painter) const = 0;
+
+    void attach(Form& form) { form_ = &form; }
+
+protected:
+    // Something visible changed: the form repaints the box when it is next idle.
+    void changed();
+
+private:
+    QString name_;
+    QRect box_;
+    bool visible_;
+    Form* form_ = nullptr;
+};
+
+} // namespace kit

@@ -1,0 +1,162 @@
+#include "kit/Form.h"
+
+#include "kit/Application.h"
+#include "kit/Clock.h"
+#include "kit/FormWidget.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace kit {
+
+Form::Form(FormSpec spec) : spec_(std::move(spec)), widget_(std::make_unique<FormWidget>(*this)) {}
+
+Form::~Form() = default;
+
+Image& Form::add(ImageSpec spec) {
+    controls_.push_back(std::make_unique<Image>(std::move(spec)));
+    controls_.back()->attach(*this);
+    return static_cast<Image&>(*controls_.back());
+}
+
+Label& Form::add(LabelSpec spec) {
+    controls_.push_back(std::make_unique<Label>(std::move(spec)));
+    controls_.back()->attach(*this);
+    return static_cast<Label&>(*controls_.back());
+}
+
+MenuItem& Form::add(MenuItemSpec spec) {
+    menu_.push_back(std::make_unique<MenuItem>(std::move(spec)));
+    return *menu_.back();
+}
+
+PushButton& Form::add(const PushButtonSpec& spec) {
+    buttons_.push_back(std::make_unique<PushButton>(spec, *widget_));
+    return *buttons_.back();
+}
+
+void Form::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void Form::setIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
+
+void Form::show() {
+    if (!shown_)
+        place(nullptr);
+    shown_ = true;
+    widget_->show();
+}
+
+void Form::showModal(Form& owner) {
+    place(&owner);
+    shown_ = true;
+    owner.setEnabled(false);
+    widget_->setWindowModality(Qt::ApplicationModal);
+    widget_->show();
+    if (QWidget* first = widget_->nextInFocusChain(); first && first != widget_.get())
+        first->setFocus();
+    Application& app = Application::current();
+    {
+        EventLoop::ModalScope modal(app.loop());
+        app.clock().runUntil([this, &app] { return !shown_ || app.terminated(); });
+    }
+    owner.setEnabled(true);
+}
+
+void Form::close() {
+    shown_ = false;
+    widget_->hide();
+    if (main_)
+        Application::current().terminate();
+}
+
+void Form::place(const Form* owner) {
+    QRect area;
+    if (owner)
+        area = owner->widget_->geometry();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QSize size = spec_.clientSize;
+    const int x = area.x() + (area.width() - size.width()) / 2;
+    const int y = area.y() + (area.height() - size.height()) / 2;
+    widget_->move(owner ? std::max(x, 0) : x, owner ? std::max(y, 0) : y);
+}
+
+void Form::repaint() {
+    if (repaintListener_)
+        repaintListener_(nullptr);
+    if (shown_)
+        widget_->repaint();
+}
+
+void Form::repaint(const Control& control) {
+    if (repaintListener_)
+        repaintListener_(&control);
+    if (shown_)
+        widget_->repaint(control.box().intersected(widget_->rect()));
+}
+
+void Form::invalidate(QRect area) {
+    if (shown_)
+        widget_->update(area.intersected(widget_->rect()));
+}
+
+void Form::paint(QPainter& painter, QRect area) const {
+    painter.fillRect(area, spec_.background);
+    for (const auto& control : controls_)
+        if (control->visible() && control->box().intersects(area))
+            control->paint(painter);
+}
+
+QImage Form::render() const {
+    QImage image(spec_.clientSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paint(painter, image.rect());
+    return image;
+}
+
+void Form::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (!enabled_)
+        return;
+    Application::current().loop().post([this, key, modifiers, text] { handleKey(key, modifiers, text); });
+}
+
+void Form::closeRequested() {
+    Application::current().loop().post([this] { close(); });
+}
+
+const Label* Form::clickableAt(QPoint at) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const auto* label = dynamic_cast<const Label*>(it->get());
+        if (label && label->visible() && label->clickable() && label->box().contains(at))
+            return label;
+    }
+    return nullptr;
+}
+
+void Form::mouseClicked(QPoint at) {
+    if (const Label* label = enabled_ ? clickableAt(at) : nullptr)
+        Application::current().loop().post([label] { label->click(); });
+}
+
+void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (!enabled_)
+        return;
+    for (const auto& item : menu_) {
+        if (item->shortcut().matches(key, modifiers)) {
+            if (item->enabled())
+                item->click();
+            return;
+        }
+    }
+    if (keyHandler_)
+        for (const QChar character : text)
+            keyHandler_(character);
+}
+
+QWidget& Form::widget() { return *widget_; }
+
+} // namespace kit

@@ -1,0 +1,123 @@
+// A window: a fixed client area whose pictures and labels are drawn in
+// stacking order, a key handler, never-drawn menu shortcuts and real push
+// buttons. Forced repaints (`repaint`) happen at once.
+#pragma once
+
+#include "kit/Image.h"
+#include "kit/Label.h"
+#include "kit/MenuItem.h"
+#include "kit/PushButton.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace kit {
+
+class FormWidget;
+
+enum class Frame {
+    CloseBoxOnly, // narrow caption with a close box; no minimise or maximise box
+    NoButtons,    // caption without any buttons
+};
+
+enum class Placement { ScreenCentre, OwnerCentre };
+
+struct FormSpec {
+    QString name;
+    QString caption;
+    QSize clientSize;
+    Frame frame = Frame::CloseBoxOnly;
+    Placement placement = Placement::ScreenCentre;
+    QColor background = Qt::black;
+};
+
+class Form {
+public:
+    explicit Form(FormSpec spec);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return spec_.name; }
+    const QString& caption() const { return spec_.caption; }
+    QSize clientSize() const { return spec_.clientSize; }
+    Frame frame() const { return spec_.frame; }
+
+    // Controls in stacking order: each added one lies over those before it.
+    Image& add(ImageSpec spec);
+    Label& add(LabelSpec spec);
+    MenuItem& add(MenuItemSpec spec);
+    // A real push button over all pictures and labels; tab order is the order added.
+    PushButton& add(const PushButtonSpec& spec);
+
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    const std::vector<std::unique_ptr<MenuItem>>& menu() const { return menu_; }
+
+    // Handler of character keys that no shortcut took.
+    void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
+    // Closing the main form ends the run.
+    void setMain(bool main) { main_ = main; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool shown() const { return shown_; }
+    void setIcon(const QIcon& icon);
+    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
+    bool doubleBuffered() const { return doubleBuffered_; }
+
+    void show();
+    // Shows this form over `owner` and returns when it has closed. The owner
+    // takes no input meanwhile.
+    void showModal(Form& owner);
+    void close();
+
+    // Repaints the whole client area now.
+    void repaint();
+    // Repaints the box of `control` now, with every layer that overlaps it.
+    void repaint(const Control& control);
+    // Something in `area` changed: repaint it when idle.
+    void invalidate(QRect area);
+    // Tests watch forced repaints: `control` is null for the whole form.
+    void setRepaintListener(std::function<void(const Control*)> listener) { repaintListener_ = std::move(listener); }
+
+    // Draws the controls that meet `area`.
+    void paint(QPainter& painter, QRect area) const;
+    // The client area as drawn now, without real buttons.
+    QImage render() const;
+
+    // Input from the desktop, queued as events of the event loop.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void closeRequested();
+    void mouseClicked(QPoint at);
+    // The clickable label under `at`, if any.
+    const Label* clickableAt(QPoint at) const;
+
+    QWidget& widget();
+
+private:
+    void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void place(const Form* owner);
+
+    FormSpec spec_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<MenuItem>> menu_;
+    std::vector<std::unique_ptr<PushButton>> buttons_;
+    std::function<void(QChar)> keyHandler_;
+    std::function<void(const Control*)> repaintListener_;
+    std::unique_ptr<FormWidget> widget_;
+    bool main_ = false;
+    bool enabled_ = true;
+    bool shown_ = false;
+    bool doubleBuffered_ = false;
+};
+
+} // namespace kit

@@ -1,0 +1,82 @@
+#include "kit/FormWidget.h"
+
+#include "kit/Form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kit {
+
+namespace {
+
+Qt::WindowFlags flagsFor(Frame frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (frame == Frame::CloseBoxOnly)
+        flags |= Qt::WindowCloseButtonHint;
+    else
+        flags |= Qt::Dialog;
+    return flags;
+}
+
+} // namespace
+
+FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.frame())), form_(form) {
+    setWindowTitle(form.caption());
+    setFixedSize(form.clientSize());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (!form_.doubleBuffered()) {
+        form_.paint(painter, event->rect());
+        return;
+    }
+    // Compose off-screen first, then show the result at once.
+    const qreal ratio = devicePixelRatioF();
+    if (buffer_.size() != size() * ratio) {
+        buffer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        buffer_.setDevicePixelRatio(ratio);
+    }
+    {
+        QPainter offscreen(&buffer_);
+        offscreen.setClipRect(event->rect());
+        form_.paint(offscreen, event->rect());
+    }
+    painter.drawImage(event->rect(), buffer_, QRectF(QPointF(event->rect().topLeft()) * ratio,
+                                                     QSizeF(event->rect().size()) * ratio));
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    form_.keyPressed(event->key(), event->modifiers(), event->text());
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    // The form decides when it closes: a request waits for the running chain.
+    event->ignore();
+    form_.closeRequested();
+}
+
+} // namespace kit
+
+namespace kit {
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (form_.clickableAt(event->position().toPoint()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        form_.mouseClicked(event->position().toPoint());
+}
+
+} // namespace kit

@@ -1,0 +1,28 @@
+// The Qt window of a form: paints the form's controls itself and hands input
+// and close requests to the form.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace kit {
+
+class Form;
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Form& form_;
+    QImage buffer_;
+};
+
+} // namespace kit

@@ -1,0 +1,52 @@
+#include "kit/Image.h"
+
+#include <QPainter>
+
+namespace kit {
+
+namespace {
+
+// Turns every pixel of the bottom-left pixel's colour into a see-through one.
+QImage withSeeThrough(const QImage& source) {
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const QRgb key = image.pixel(0, image.height() - 1) | 0xff000000u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] | 0xff000000u) == key)
+                row[x] = 0;
+    }
+    return image;
+}
+
+} // namespace
+
+Image::Image(ImageSpec spec)
+    : Control(std::move(spec.name), spec.box, spec.visible), stretched_(spec.stretched),
+      transparent_(spec.transparent) {
+    setPicture(spec.picture);
+}
+
+void Image::setPicture(const Picture& picture) {
+    QImage image = transparent_ ? withSeeThrough(picture.image) : picture.image;
+    if (stretched_ && !image.isNull())
+        image = image.scaled(box().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    prepared_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source_ = picture.source;
+    changed();
+}
+
+void Image::loadFromFile(const QString& path) { setPicture(readPictureFile(path)); }
+
+void Image::paint(QPainter& painter) const {
+    if (prepared_.isNull())
+        return;
+    painter.save();
+    painter.setClipRect(box(), Qt::IntersectClip);
+    painter.drawImage(box().topLeft(), prepared_);
+    painter.restore();
+}
+
+} // namespace kit

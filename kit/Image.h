@@ -1,0 +1,41 @@
+// A picture control: draws its picture at natural size from the box's top-left
+// corner, or stretched to the box; a transparent one leaves every pixel of the
+// picture's bottom-left colour undrawn.
+#pragma once
+
+#include "kit/Control.h"
+#include "kit/Picture.h"
+
+namespace kit {
+
+struct ImageSpec {
+    QString name;
+    QRect box;
+    Picture picture;
+    bool stretched = false;
+    bool transparent = false;
+    bool visible = true;
+};
+
+class Image : public Control {
+public:
+    explicit Image(ImageSpec spec);
+
+    const QString& pictureSource() const { return source_; }
+    bool stretched() const { return stretched_; }
+    bool transparent() const { return transparent_; }
+
+    void setPicture(const Picture& picture);
+    // Reads a bitmap file; on failure the old picture stays and the error propagates.
+    void loadFromFile(const QString& path);
+
+    void paint(QPainter& painter) const override;
+
+private:
+    bool stretched_;
+    bool transparent_;
+    QString source_;
+    QImage prepared_; // premultiplied, see-through applied, scaled when stretched
+};
+
+} // namespace kit

@@ -1,0 +1,63 @@
+#include "kit/Label.h"
+
+#include "kit/TextLayout.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kit {
+
+Label::Label(LabelSpec spec)
+    : Control(std::move(spec.name), spec.box, spec.visible), text_(std::move(spec.text)), font_(spec.font),
+      colour_(spec.colour), align_(spec.align), centreVertically_(spec.centreVertically), wrap_(spec.wrap) {}
+
+void Label::setText(const QString& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    changed();
+}
+
+void Label::setFontPixels(int pixelSize) {
+    if (pixelSize == font_.pixelSize)
+        return;
+    font_.pixelSize = pixelSize;
+    changed();
+}
+
+void Label::setColour(QColor colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    changed();
+}
+
+void Label::paint(QPainter& painter) const {
+    if (text_.isEmpty())
+        return;
+    const QFont font = font_.toQFont();
+    const QFontMetrics metrics(font);
+    const QRect area = box();
+    const QStringList lines = layoutLines(text_, metrics, area.width(), wrap_);
+    const int lineHeight = metrics.height();
+    int y = area.top();
+    if (centreVertically_)
+        y += (area.height() - int(lines.size()) * lineHeight) / 2;
+
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setFont(font);
+    painter.setPen(colour_);
+    for (const QString& line : lines) {
+        int x = area.left();
+        if (align_ != Align::Left) {
+            const int spare = area.width() - metrics.horizontalAdvance(line);
+            x += align_ == Align::Centre ? spare / 2 : spare;
+        }
+        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        y += lineHeight;
+    }
+    painter.restore();
+}
+
+} // namespace kit

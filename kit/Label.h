@@ -1,0 +1,58 @@
+// A text label: a fixed box, no background, the text drawn literally (an
+// ampersand is an ampersand) and clipped to the box.
+#pragma once
+
+#include "kit/Control.h"
+#include "kit/Font.h"
+
+#include <QColor>
+#include <functional>
+
+namespace kit {
+
+enum class Align { Left, Centre, Right };
+
+struct LabelSpec {
+    QString name;
+    QRect box;
+    QString text;
+    Font font;
+    QColor colour = Qt::black;
+    Align align = Align::Left;
+    bool centreVertically = false;
+    bool wrap = false;
+    bool visible = true;
+};
+
+class Label : public Control {
+public:
+    explicit Label(LabelSpec spec);
+
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    const Font& font() const { return font_; }
+    void setFontPixels(int pixelSize);
+    QColor colour() const { return colour_; }
+    void setColour(QColor colour);
+
+    // A label with a click handler takes mouse clicks and shows a hand pointer.
+    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+    bool clickable() const { return bool(onClick_); }
+    void click() const {
+        if (onClick_)
+            onClick_();
+    }
+
+    void paint(QPainter& painter) const override;
+
+private:
+    std::function<void()> onClick_;
+    QString text_;
+    Font font_;
+    QColor colour_;
+    Align align_;
+    bool centreVertically_;
+    bool wrap_;
+};
+
+} // namespace kit

@@ -1,0 +1,39 @@
+// A real push button of a form, drawn by the desktop's style: it takes the
+// focus, Tab moves between buttons, Enter and Space press the focused one.
+#pragma once
+
+#include "kit/Font.h"
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+namespace kit {
+
+enum class Glyph { Ok, Abort };
+
+struct PushButtonSpec {
+    QString name;
+    QRect box;
+    QString caption;
+    Glyph glyph = Glyph::Ok;
+    bool isDefault = false;
+    Font font;
+};
+
+class PushButton {
+public:
+    PushButton(const PushButtonSpec& spec, QWidget& parent);
+
+    QPushButton& widget() { return *button_; }
+    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+
+private:
+    QPushButton* button_; // owned by the parent widget
+    std::function<void()> onClick_;
+};
+
+} // namespace kit

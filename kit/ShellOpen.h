@@ -1,0 +1,12 @@
+// Hands a web address to the desktop's default handler.
+#pragma once
+
+#include <QString>
+
+namespace kit {
+
+// Opens an http or https address; any other address is refused. Returns
+// whether the desktop took it; the player is told nothing either way.
+bool shellOpen(const QString& address);
+
+} // namespace kit

@@ -1,0 +1,102 @@
+// The main window: a 777 x 570 scene of layered pictures and labels. The
+// members below are its window description, read top to bottom in stacking
+// order; behaviour lives in the game operations, never here.
+#pragma once
+
+#include "kit/Button.h"
+#include "kit/Form.h"
+#include "kit/Timer.h"
+
+#include <QColor>
+#include <array>
+
+namespace ui {
+
+inline const QColor kOrange(255, 128, 0);
+inline const QColor kSilver(192, 192, 192);
+
+// The controls of one answer: its slot picture, letter label and text label.
+struct AnswerControls {
+    kit::Image& slot;
+    kit::Label& letter;
+    kit::Label& text;
+};
+
+class TForm1 {
+public:
+    TForm1();
+
+    kit::Form form;
+
+    // Backgrounds, the topmost visible one is seen.
+    kit::Image& Image15;
+    kit::Image& Image14;
+    kit::Image& Image13;
+    kit::Image& Image1;
+    // Question-number banner.
+    kit::Image& Image2;
+    kit::Label& Label2;
+    // Answer slots and their labels.
+    kit::Image& Image4;
+    kit::Image& Image5;
+    kit::Image& Image6;
+    kit::Image& Image7;
+    kit::Label& Label4;
+    kit::Label& Label5;
+    kit::Label& Label6;
+    kit::Label& Label7;
+    kit::Label& Label8;
+    kit::Label& Label9;
+    kit::Label& Label10;
+    kit::Label& Label11;
+    // Question frame and text.
+    kit::Image& Image3;
+    kit::Label& Label3;
+    // Rank screen.
+    kit::Image& Image9;
+    kit::Image& Image10;
+    kit::Label& Label15;
+    kit::Image& Image11;
+    kit::Image& Image12;
+    // Credits and prompt.
+    kit::Label& Label16;
+    kit::Label& Label17;
+    kit::Label& Label19;
+    // Hidden labels that hold game state.
+    kit::Label& Label12;
+    kit::Label& Label13;
+    kit::Label& Label14;
+    kit::Label& Label18;
+    kit::Label& Label20;
+    kit::Label& Label21;
+
+    // Hidden buttons: each one's click is a game operation.
+    kit::Button Button3{"Button3", "Start Game"};
+    kit::Button Button1{"Button1", "Final Answer"};
+    kit::Button Button2{"Button2", "Wrong;"};
+    kit::Button Button4{"Button4", "5"};
+    kit::Button Button5{"Button5", "10"};
+    kit::Button Button7{"Button7", "15"};
+    kit::Button Button8{"Button8", "Good Bye!"};
+    // The loaders of levels 1 to 15, in level order.
+    std::array<kit::Button, 15> loaderButtons{{
+        {"Button6", "1"},   {"Button9", "2"},   {"Button10", "3"},  {"Button11", "4"},  {"Button12", "5"},
+        {"Button13", "6"},  {"Button14", "7"},  {"Button15", "8"},  {"Button16", "9"},  {"Button17", "10"},
+        {"Button18", "11"}, {"Button19", "12"}, {"Button20", "13"}, {"Button21", "14"}, {"Button22", "15"},
+    }};
+
+    kit::Timer Timer2{"Timer2", 10, true};
+    kit::Timer Timer3{"Timer3", 1500, false};
+    kit::Timer Timer4{"Timer4", 500, false};
+    kit::Timer Timer5{"Timer5", 4444, false};
+    kit::Timer Timer6{"Timer6", 950, false};
+
+    // MainMenu1: never drawn, only its shortcuts act.
+    kit::MenuItem& NewGame1;
+    kit::MenuItem& FinalQuestion1;
+
+    // Answer A, B, C, D -> its controls.
+    std::array<AnswerControls, 4> answers() const;
+};
+
+} // namespace ui
