@@ -1,0 +1,163 @@
+// How labels and pictures draw: literal text, clipping, wrapping, line breaks,
+// see-through colours and pictures that do not fit their box.
+#include "make-art/BmpWriter.h"
+#include "kit/Error.h"
+#include "kit/Form.h"
+#include "kit/TextLayout.h"
+#include "support/VirtualRun.h"
+
+#include <QFontMetrics>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::VirtualRun;
+
+namespace {
+
+const kit::Font kFont{.pixelSize = 16, .bold = true};
+
+kit::Form blackForm() { return kit::Form({.name = "F", .clientSize = {400, 200}}); }
+
+// The bounding box of every pixel that is not the form's black.
+QRect ink(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect inkOfLabel(const QString& text, kit::LabelSpec spec) {
+    VirtualRun run;
+    kit::Form form = blackForm();
+    spec.text = text;
+    form.add(spec);
+    return ink(form.render());
+}
+
+TEST(Label, ShowsAmpersandsLiterally) {
+    const kit::LabelSpec spec{.box = {10, 10, 285, 25}, .font = kFont, .colour = Qt::white};
+    const int ampersand = QFontMetrics(kFont.toQFont()).horizontalAdvance(QLatin1Char('&'));
+    EXPECT_GE(inkOfLabel(QStringLiteral("&RQ"), spec).width(),
+              inkOfLabel(QStringLiteral("RQ"), spec).width() + ampersand - 2);
+    EXPECT_GT(inkOfLabel(QStringLiteral("\"&\""), spec).width(), inkOfLabel(QStringLiteral("\"\""), spec).width());
+}
+
+TEST(Label, CutsALineTooLongAtTheBoxWithoutWrapping) {
+    const QRect box(10, 10, 285, 25);
+    const QRect drawn = inkOfLabel(QStringLiteral("Очень длинный ответ, который никак не помещается в поле"),
+                                   {.box = box, .font = kFont, .colour = Qt::white, .centreVertically = true});
+    EXPECT_TRUE(box.contains(drawn)) << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+    EXPECT_GE(drawn.right(), box.right() - 2); // cut at the edge, not wrapped to a second line
+    EXPECT_LT(drawn.height(), 20);
+}
+
+TEST(Label, WrapsAtBlanksAndCentresTheBlockVertically) {
+    const QRect box(20, 40, 300, 120);
+    const QString text = QStringLiteral("Как называется область памяти для часто используемых участков диска?");
+    const QFontMetrics metrics(kFont.toQFont());
+    const QStringList lines = kit::layoutLines(text, metrics, box.width(), true);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), text);
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+
+    const QRect drawn = inkOfLabel(text, {.box = box, .font = kFont, .colour = Qt::white,
+                                          .align = kit::Align::Centre, .centreVertically = true, .wrap = true});
+    EXPECT_NEAR(drawn.center().y(), box.center().y(), 4);
+    EXPECT_NEAR(drawn.center().x(), box.center().x(), 4);
+}
+
+TEST(Label, BreaksLinesAtCrLfAndCrLf) {
+    const QFontMetrics metrics(kFont.toQFont());
+    const struct {
+        const char* text;
+        bool wrap;
+        QStringList lines;
+    } cases[] = {
+        {"Бранновик?\rBrannovik?\rv1", false, {"Бранновик?", "Brannovik?", "v1"}},
+        {"one\r\ntwo\nthree", true, {"one", "two", "three"}},
+        {"a  doubled  blank", true, {"a  doubled  blank"}},
+        {"Курсив ", false, {"Курсив "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::layoutLines(QString::fromUtf8(c.text), metrics, 400, c.wrap), c.lines) << c.text;
+}
+
+TEST(Label, AWordWiderThanTheBoxStaysWholeOnItsOwnLine) {
+    const QFontMetrics metrics(kFont.toQFont());
+    EXPECT_EQ(kit::layoutLines(QStringLiteral("ab Сверхдлинноесловочтобыневлезть cd"), metrics, 60, true),
+              QStringList({"ab", "Сверхдлинноесловочтобыневлезть", "cd"}));
+}
+
+// A transparent picture control over a blue one, holding a bitmap read from a file.
+struct SlotScene {
+    VirtualRun run;
+    QTemporaryDir folder;
+    kit::Form form = blackForm();
+    kit::Image& slot;
+
+    explicit SlotScene(QRect box)
+        : slot((form.add(kit::ImageSpec{.box = {0, 0, 400, 200},
+                                        .picture = {"blue", solid(QSize(400, 200), Qt::blue)}}),
+                form.add(kit::ImageSpec{.box = box, .transparent = true}))) {}
+
+    static QImage solid(QSize size, QColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    void load(const QImage& picture) {
+        const QString path = folder.filePath(QStringLiteral("slot.bmp"));
+        art::writeBmp(picture, path);
+        slot.loadFromFile(path);
+    }
+};
+
+TEST(Image, TheBottomLeftColourOfAFileIsSeeThrough) {
+    SlotScene scene({10, 10, 100, 50});
+    QImage picture = SlotScene::solid({100, 50}, Qt::green);
+    picture.setPixel(50, 20, qRgb(255, 0, 0));
+    picture.setPixel(51, 20, qRgb(0, 254, 0)); // nearly green is not see-through
+    scene.load(picture);
+    const QImage shown = scene.form.render();
+    EXPECT_EQ(shown.pixel(10, 59), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(30, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(60, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(61, 30), qRgb(0, 254, 0));
+}
+
+TEST(Image, APictureLargerThanItsBoxIsCutAndASmallerOneLeavesTheRestSeeThrough) {
+    SlotScene large({10, 10, 100, 50});
+    QImage big = SlotScene::solid({300, 150}, Qt::red);
+    big.setPixel(0, 149, qRgb(0, 0, 0)); // the see-through colour is black here
+    large.load(big);
+    QImage shown = large.form.render();
+    EXPECT_EQ(shown.pixel(109, 59), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(110, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(50, 60), qRgb(0, 0, 255));
+
+    SlotScene small({10, 10, 100, 50});
+    QImage little = SlotScene::solid({40, 20}, Qt::red);
+    little.setPixel(0, 19, qRgb(0, 0, 0));
+    small.load(little);
+    shown = small.form.render();
+    EXPECT_EQ(shown.pixel(49, 29), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(50, 29), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(49, 30), qRgb(0, 0, 255));
+}
+
+TEST(Image, AFailedLoadKeepsTheOldPicture) {
+    SlotScene scene({10, 10, 100, 50});
+    QImage red = SlotScene::solid({100, 50}, Qt::red);
+    red.setPixel(0, 49, qRgb(0, 0, 0));
+    scene.load(red);
+    const QString before = scene.slot.pictureSource();
+    EXPECT_THROW(scene.slot.loadFromFile(scene.folder.filePath(QStringLiteral("missing.bmp"))), kit::Error);
+    EXPECT_EQ(scene.slot.pictureSource(), before);
+    EXPECT_EQ(scene.form.render().pixel(50, 30), qRgb(255, 0, 0));
+}
+
+} // namespace
