@@ -1,31 +1,11 @@
 #include "assets/SlotPicture.h"
 #include "game/Draw.h"
 #include "game/Game.h"
+#include "game/PresentationRules.h"
 #include "kit/Application.h"
-#include "kit/Font.h"
 #include "ui/TForm1.h"
 
 namespace game {
-
-namespace {
-
-constexpr int kBannerPause = 1000;
-constexpr int kQuestionPause = 2000;
-constexpr int kNormalPoints = 12;
-constexpr int kReducedPoints = 10;
-constexpr int kQuestionLengthLimit = 125;
-
-// The pause between two answers grows with the band of five questions.
-int RevealPause(int question) { return question <= 5 ? 500 : question <= 10 ? 1000 : 1500; }
-
-// Answer B has the widest label and takes longer texts at the normal size.
-int answerLengthLimit(int answer) { return answer == 2 ? 65 : 55; }
-
-int fontPixels(qsizetype length, int limit) {
-    return kit::pointsToPixels(length > limit ? kReducedPoints : kNormalPoints);
-}
-
-} // namespace
 
 void Game::StartGame() {
     const auto answers = form_.answers();
@@ -54,10 +34,9 @@ void Game::StartGame() {
     const int slot = drawQuestion(state, level, kit::Application::current().random());
     const QuestionPool& pool = state.pool;
 
-    form_.Label3.setFontPixels(fontPixels(pool.QuestionText[slot].size(), kQuestionLengthLimit));
+    form_.Label3.setFontPixels(questionFontPixels(pool.QuestionText[slot]));
     for (int answer = 1; answer <= 4; ++answer)
-        answers[std::size_t(answer - 1)].text.setFontPixels(
-            fontPixels(pool.answer(slot, answer).size(), answerLengthLimit(answer)));
+        answers[std::size_t(answer - 1)].text.setFontPixels(answerFontPixels(answer, pool.answer(slot, answer)));
 
     form_.Label3.setText(pool.QuestionText[slot]);
     form_.Label3.setVisible(true);
