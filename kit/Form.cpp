@@ -56,6 +56,7 @@ void Form::showModal(Form& owner) {
     owner.setEnabled(false);
     widget_->setWindowModality(Qt::ApplicationModal);
     widget_->show();
+    widget_->activateWindow();
     if (QWidget* first = widget_->nextInFocusChain(); first && first != widget_.get())
         first->setFocus();
     Application& app = Application::current();
@@ -82,7 +83,7 @@ void Form::place(const Form* owner) {
     const QSize size = spec_.clientSize;
     const int x = area.x() + (area.width() - size.width()) / 2;
     const int y = area.y() + (area.height() - size.height()) / 2;
-    widget_->move(owner ? std::max(x, 0) : x, owner ? std::max(y, 0) : y);
+    widget_->setGeometry(QRect(QPoint(owner ? std::max(x, 0) : x, owner ? std::max(y, 0) : y), size));
 }
 
 void Form::repaint() {

@@ -5,12 +5,15 @@
 
 namespace kit {
 
-bool shellOpen(const QString& address) {
+bool isWebAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return false;
-    return QDesktopServices::openUrl(url);
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool shellOpen(const QString& address) {
+    return isWebAddress(address) && QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "kit/Application.h"
 #include "kit/Timer.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kit {
@@ -52,9 +53,11 @@ void VirtualClock::pause(int ms) {
 
 void VirtualClock::runUntil(const std::function<bool()>& done) {
     // A test that never ends the nested loop must not hang: give up a virtual day later.
+    // Qt's own events (showing, activation, focus) are handled between happenings.
     const qint64 horizon = now_ + kDayMs;
-    while (!done() && runNext(horizon)) {
-    }
+    do {
+        QCoreApplication::processEvents();
+    } while (!done() && runNext(horizon));
 }
 
 void VirtualClock::runTo(qint64 when) {
