@@ -35,9 +35,13 @@ void Program::BitBtn1Click() {
     Form1.Timer3.setEnabled(true);
 }
 
-void Program::BitBtn2Click() { Form1.form.close(); }
+void Program::BitBtn2Click() {
+    Form1.form.close();
+}
 
 // The address is the build's own setting; a desktop that cannot open it changes nothing.
-void Program::Label4Click() { kit::shellOpen(makerAddress_); }
+void Program::Label4Click() {
+    kit::shellOpen(makerAddress_);
+}
 
 } // namespace app

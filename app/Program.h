@@ -9,7 +9,7 @@
 namespace app {
 
 class Program {
-public:
+  public:
     // Creates the main window (running FormCreate) and then the hidden rules window.
     explicit Program(const QString& makerAddress);
 
@@ -26,7 +26,7 @@ public:
     void BitBtn2Click();
     void Label4Click();
 
-private:
+  private:
     QString makerAddress_;
 };
 

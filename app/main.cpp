@@ -28,7 +28,8 @@ void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "brannovik: cannot open a window: no display is available (DISPLAY is not set)\n");
+        std::fprintf(stderr,
+                     "brannovik: cannot open a window: no display is available (DISPLAY is not set)\n");
         return 1;
     }
     const QtMessageHandler defaultHandler = qInstallMessageHandler(reportStartFailure);

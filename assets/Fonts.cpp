@@ -7,8 +7,9 @@
 namespace assets {
 
 void registerFonts() {
-    for (const char* file : {":/fonts/liberation2/LiberationSans-Regular.ttf",
-                             ":/fonts/liberation2/LiberationSans-Bold.ttf", ":/fonts/dejavu/DejaVuSans-Bold.ttf"})
+    for (const char* file :
+         {":/fonts/liberation2/LiberationSans-Regular.ttf", ":/fonts/liberation2/LiberationSans-Bold.ttf",
+          ":/fonts/dejavu/DejaVuSans-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     const QString sans = QStringLiteral("Liberation Sans");
     const QString heavy = QStringLiteral("DejaVu Sans");

@@ -43,6 +43,8 @@ const kit::Picture& picture(Embedded which) {
     return entry;
 }
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/pictures/icon.png")); }
+QIcon programIcon() {
+    return QIcon(QStringLiteral(":/pictures/icon.png"));
+}
 
 } // namespace assets

@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         const QByteArray data = file.readAll();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size()));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.constData()),
+                               std::size_t(data.size()));
     }
     return 0;
 }

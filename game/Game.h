@@ -10,7 +10,7 @@ class TForm1;
 namespace game {
 
 class Game {
-public:
+  public:
     explicit Game(ui::TForm1& form);
 
     GameState state;
@@ -19,7 +19,7 @@ public:
     // turn, then sets `CorrectAnswer`.
     void StartGame();
 
-private:
+  private:
     ui::TForm1& form_;
 };
 

@@ -5,9 +5,13 @@
 
 namespace game {
 
-int number(const kit::Label& field) { return field.text().toInt(); }
+int number(const kit::Label& field) {
+    return field.text().toInt();
+}
 
-void increment(kit::Label& field) { field.setText(QString::number(number(field) + 1)); }
+void increment(kit::Label& field) {
+    field.setText(QString::number(number(field) + 1));
+}
 
 GameState::GameState(ui::TForm1& form)
     : CorrectAnswer(form.Label12), QuestionNumber(form.Label13), AnswerLock(form.Label14),

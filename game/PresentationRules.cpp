@@ -16,11 +16,17 @@ int fontPixels(qsizetype length, int limit) {
 
 } // namespace
 
-int RevealPause(int question) { return question <= 5 ? 500 : question <= 10 ? 1000 : 1500; }
+int RevealPause(int question) {
+    return question <= 5 ? 500 : question <= 10 ? 1000 : 1500;
+}
 
-int questionFontPixels(const QString& question) { return fontPixels(question.size(), kQuestionLengthLimit); }
+int questionFontPixels(const QString& question) {
+    return fontPixels(question.size(), kQuestionLengthLimit);
+}
 
 // Answer B's label is the widest and takes longer texts at the normal size.
-int answerFontPixels(int answer, const QString& text) { return fontPixels(text.size(), answer == 2 ? 65 : 55); }
+int answerFontPixels(int answer, const QString& text) {
+    return fontPixels(text.size(), answer == 2 ? 65 : 55);
+}
 
 } // namespace game

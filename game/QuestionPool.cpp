@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 } // namespace
 
 void QuestionPool::LoadLevel(int level) {

@@ -36,7 +36,8 @@ void Game::StartGame() {
 
     form_.Label3.setFontPixels(questionFontPixels(pool.QuestionText[slot]));
     for (int answer = 1; answer <= 4; ++answer)
-        answers[std::size_t(answer - 1)].text.setFontPixels(answerFontPixels(answer, pool.answer(slot, answer)));
+        answers[std::size_t(answer - 1)].text.setFontPixels(
+            answerFontPixels(answer, pool.answer(slot, answer)));
 
     form_.Label3.setText(pool.QuestionText[slot]);
     form_.Label3.setVisible(true);

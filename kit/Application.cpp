@@ -17,7 +17,9 @@ Application::Application(Clock& clock, ErrorReport& report, Random random, QStri
     currentApplication = this;
 }
 
-Application::~Application() { currentApplication = nullptr; }
+Application::~Application() {
+    currentApplication = nullptr;
+}
 
 Application& Application::current() {
     assert(currentApplication);
@@ -29,6 +31,8 @@ void Application::terminate() {
     QCoreApplication::exit(0);
 }
 
-void pause(int ms) { Application::current().clock().pause(ms); }
+void pause(int ms) {
+    Application::current().clock().pause(ms);
+}
 
 } // namespace kit

@@ -13,7 +13,7 @@ class Clock;
 class ErrorReport;
 
 class Application {
-public:
+  public:
     Application(Clock& clock, ErrorReport& report, Random random, QString programFolder);
     ~Application();
     Application(const Application&) = delete;
@@ -33,7 +33,7 @@ public:
     void terminate();
     bool terminated() const { return loop_.stopped(); }
 
-private:
+  private:
     Clock& clock_;
     EventLoop loop_;
     Random random_;

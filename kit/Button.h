@@ -8,7 +8,7 @@
 namespace kit {
 
 class Button {
-public:
+  public:
     Button(QString name, QString caption) : name_(std::move(name)), caption_(std::move(caption)) {}
 
     const QString& name() const { return name_; }
@@ -20,7 +20,7 @@ public:
             onClick_();
     }
 
-private:
+  private:
     QString name_;
     QString caption_;
     std::function<void()> onClick_;

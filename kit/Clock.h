@@ -10,7 +10,7 @@ namespace kit {
 class Timer;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
 
     // Milliseconds since the clock was made.

@@ -11,7 +11,7 @@ namespace kit {
 class Form;
 
 class Control {
-public:
+  public:
     Control(QString name, QRect box, bool visible) : name_(std::move(name)), box_(box), visible_(visible) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -27,11 +27,11 @@ public:
 
     void attach(Form& form) { form_ = &form; }
 
-protected:
+  protected:
     // Something visible changed: the form repaints the box when it is next idle.
     void changed();
 
-private:
+  private:
     QString name_;
     QRect box_;
     bool visible_;

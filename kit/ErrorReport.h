@@ -10,7 +10,7 @@ namespace kit {
 QString reportText(const QString& message);
 
 class ErrorReport {
-public:
+  public:
     virtual ~ErrorReport() = default;
     // Shows `message` to the player; returns when the player has seen it.
     virtual void show(const QString& message) = 0;
@@ -18,7 +18,7 @@ public:
 
 // The desktop's error box: the application title as caption, an error icon, OK.
 class MessageBoxReport : public ErrorReport {
-public:
+  public:
     void show(const QString& message) override;
 };
 

@@ -26,7 +26,9 @@ void EventLoop::timerDue(Timer& timer) {
         drain();
 }
 
-void EventLoop::dropTick(Timer& timer) { std::erase(dueTimers_, &timer); }
+void EventLoop::dropTick(Timer& timer) {
+    std::erase(dueTimers_, &timer);
+}
 
 void EventLoop::stop() {
     stopped_ = true;
@@ -67,6 +69,8 @@ EventLoop::ModalScope::ModalScope(EventLoop& loop) : loop_(loop), outerInChain_(
     loop_.drain();
 }
 
-EventLoop::ModalScope::~ModalScope() { loop_.inChain_ = outerInChain_; }
+EventLoop::ModalScope::~ModalScope() {
+    loop_.inChain_ = outerInChain_;
+}
 
 } // namespace kit

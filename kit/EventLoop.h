@@ -14,7 +14,7 @@ class ErrorReport;
 class Timer;
 
 class EventLoop {
-public:
+  public:
     explicit EventLoop(ErrorReport& report);
 
     // An input event: a key press, a button press or a close request.
@@ -34,18 +34,18 @@ public:
     // While a modal form is shown, its events and the timers are handled as
     // chains of their own, nested in the chain that showed it.
     class ModalScope {
-    public:
+      public:
         explicit ModalScope(EventLoop& loop);
         ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
 
-    private:
+      private:
         EventLoop& loop_;
         bool outerInChain_;
     };
 
-private:
+  private:
     void drain();
     void runChain(const std::function<void()>& handler);
 

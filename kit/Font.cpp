@@ -9,6 +9,8 @@ QFont Font::toQFont() const {
     return font;
 }
 
-int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int pointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 } // namespace kit

@@ -41,7 +41,9 @@ void Form::setEnabled(bool enabled) {
     widget_->setEnabled(enabled);
 }
 
-void Form::setIcon(const QIcon& icon) { widget_->setWindowIcon(icon); }
+void Form::setIcon(const QIcon& icon) {
+    widget_->setWindowIcon(icon);
+}
 
 void Form::show() {
     if (!shown_)
@@ -158,6 +160,8 @@ void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
             keyHandler_(character);
 }
 
-QWidget& Form::widget() { return *widget_; }
+QWidget& Form::widget() {
+    return *widget_;
+}
 
 } // namespace kit

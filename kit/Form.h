@@ -41,7 +41,7 @@ struct FormSpec {
 };
 
 class Form {
-public:
+  public:
     explicit Form(FormSpec spec);
     ~Form();
     Form(const Form&) = delete;
@@ -87,7 +87,9 @@ public:
     // Something in `area` changed: repaint it when idle.
     void invalidate(QRect area);
     // Tests watch forced repaints: `control` is null for the whole form.
-    void setRepaintListener(std::function<void(const Control*)> listener) { repaintListener_ = std::move(listener); }
+    void setRepaintListener(std::function<void(const Control*)> listener) {
+        repaintListener_ = std::move(listener);
+    }
 
     // Draws the controls that meet `area`.
     void paint(QPainter& painter, QRect area) const;
@@ -103,7 +105,7 @@ public:
 
     QWidget& widget();
 
-private:
+  private:
     void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void place(const Form* owner);
 

@@ -13,8 +13,8 @@ namespace kit {
 namespace {
 
 Qt::WindowFlags flagsFor(Frame frame) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (frame == Frame::CloseBoxOnly)
         flags |= Qt::WindowCloseButtonHint;
     else
@@ -49,8 +49,8 @@ void FormWidget::paintEvent(QPaintEvent* event) {
         offscreen.setClipRect(event->rect());
         form_.paint(offscreen, event->rect());
     }
-    painter.drawImage(event->rect(), buffer_, QRectF(QPointF(event->rect().topLeft()) * ratio,
-                                                     QSizeF(event->rect().size()) * ratio));
+    painter.drawImage(event->rect(), buffer_,
+                      QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {

@@ -10,17 +10,17 @@ namespace kit {
 class Form;
 
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(Form& form);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Form& form_;
     QImage buffer_;
 };

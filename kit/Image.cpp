@@ -38,7 +38,9 @@ void Image::setPicture(const Picture& picture) {
     changed();
 }
 
-void Image::loadFromFile(const QString& path) { setPicture(readPictureFile(path)); }
+void Image::loadFromFile(const QString& path) {
+    setPicture(readPictureFile(path));
+}
 
 void Image::paint(QPainter& painter) const {
     if (prepared_.isNull())

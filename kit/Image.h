@@ -18,7 +18,7 @@ struct ImageSpec {
 };
 
 class Image : public Control {
-public:
+  public:
     explicit Image(ImageSpec spec);
 
     const QString& pictureSource() const { return source_; }
@@ -31,7 +31,7 @@ public:
 
     void paint(QPainter& painter) const override;
 
-private:
+  private:
     bool stretched_;
     bool transparent_;
     QString source_;

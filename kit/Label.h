@@ -25,7 +25,7 @@ struct LabelSpec {
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(LabelSpec spec);
 
     const QString& text() const { return text_; }
@@ -45,7 +45,7 @@ public:
 
     void paint(QPainter& painter) const override;
 
-private:
+  private:
     std::function<void()> onClick_;
     QString text_;
     Font font_;

@@ -9,8 +9,8 @@
 namespace kit {
 
 struct Shortcut {
-    int key = 0;                             // a Qt::Key
-    Qt::KeyboardModifiers modifiers = {};    // exactly these of Ctrl, Shift and Alt
+    int key = 0;                          // a Qt::Key
+    Qt::KeyboardModifiers modifiers = {}; // exactly these of Ctrl, Shift and Alt
 
     bool matches(int pressedKey, Qt::KeyboardModifiers pressed) const;
 };
@@ -23,7 +23,7 @@ struct MenuItemSpec {
 };
 
 class MenuItem {
-public:
+  public:
     explicit MenuItem(MenuItemSpec spec) : spec_(std::move(spec)) {}
 
     const QString& name() const { return spec_.name; }
@@ -38,7 +38,7 @@ public:
             onClick_();
     }
 
-private:
+  private:
     MenuItemSpec spec_;
     std::function<void()> onClick_;
 };

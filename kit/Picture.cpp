@@ -4,6 +4,8 @@
 
 namespace kit {
 
-Picture readPictureFile(const QString& path) { return Picture{path, readBitmapFile(path)}; }
+Picture readPictureFile(const QString& path) {
+    return Picture{path, readBitmapFile(path)};
+}
 
 } // namespace kit

@@ -25,13 +25,13 @@ struct PushButtonSpec {
 };
 
 class PushButton {
-public:
+  public:
     PushButton(const PushButtonSpec& spec, QWidget& parent);
 
     QPushButton& widget() { return *button_; }
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
-private:
+  private:
     QPushButton* button_; // owned by the parent widget
     std::function<void()> onClick_;
 };

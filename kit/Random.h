@@ -7,7 +7,7 @@
 namespace kit {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : engine_(seed) {}
 
     // A seed from the system's entropy source, for a real run.
@@ -16,7 +16,7 @@ public:
     // A whole number from 0 to bound - 1, each equally likely.
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

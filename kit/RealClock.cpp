@@ -9,11 +9,15 @@
 
 namespace kit {
 
-RealClock::RealClock() { elapsed_.start(); }
+RealClock::RealClock() {
+    elapsed_.start();
+}
 
 RealClock::~RealClock() = default;
 
-qint64 RealClock::now() const { return elapsed_.elapsed(); }
+qint64 RealClock::now() const {
+    return elapsed_.elapsed();
+}
 
 void RealClock::pause(int ms) {
     QEventLoop loop;
@@ -36,6 +40,8 @@ void RealClock::startTimer(Timer& timer) {
     timers_[&timer] = std::move(qtimer);
 }
 
-void RealClock::stopTimer(Timer& timer) { timers_.erase(&timer); }
+void RealClock::stopTimer(Timer& timer) {
+    timers_.erase(&timer);
+}
 
 } // namespace kit

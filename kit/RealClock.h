@@ -14,7 +14,7 @@ class QTimer;
 namespace kit {
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock();
     ~RealClock() override;
 
@@ -24,7 +24,7 @@ public:
     void startTimer(Timer& timer) override;
     void stopTimer(Timer& timer) override;
 
-private:
+  private:
     QElapsedTimer elapsed_;
     std::map<Timer*, std::unique_ptr<QTimer>> timers_;
 };

@@ -9,7 +9,9 @@ Timer::Timer(QString name, int intervalMs, bool enabled) : name_(std::move(name)
     setEnabled(enabled);
 }
 
-Timer::~Timer() { setEnabled(false); }
+Timer::~Timer() {
+    setEnabled(false);
+}
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_)

@@ -9,7 +9,7 @@
 namespace kit {
 
 class Timer {
-public:
+  public:
     Timer(QString name, int intervalMs, bool enabled);
     ~Timer();
     Timer(const Timer&) = delete;
@@ -24,7 +24,7 @@ public:
     // Runs the tick handler; called by the event loop.
     void tick();
 
-private:
+  private:
     QString name_;
     int interval_;
     bool enabled_ = false;

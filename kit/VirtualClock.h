@@ -12,7 +12,7 @@
 namespace kit {
 
 class VirtualClock : public Clock {
-public:
+  public:
     qint64 now() const override { return now_; }
     void pause(int ms) override;
     void runUntil(const std::function<bool()>& done) override;
@@ -24,7 +24,7 @@ public:
     // Lets time run to `when`, handling everything that falls due on the way.
     void runTo(qint64 when);
 
-private:
+  private:
     // Order at one instant: input before timer ticks, then first come first served.
     using Key = std::tuple<qint64, int, quint64>;
     struct Happening {

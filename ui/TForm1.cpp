@@ -14,18 +14,26 @@ const kit::Font kText{.pixelSize = 16, .bold = true};
 const QRect kBackgroundBox(-16, -71, 929, 673);
 
 kit::Label& answerLetter(kit::Form& form, const char* name, QPoint at, const char* letter) {
-    return form.add(kit::LabelSpec{.name = name, .box = {at, QSize(17, 25)}, .text = letter, .font = kText,
-                                   .colour = kOrange, .centreVertically = true, .visible = false});
+    return form.add(kit::LabelSpec{.name = name,
+                                   .box = {at, QSize(17, 25)},
+                                   .text = letter,
+                                   .font = kText,
+                                   .colour = kOrange,
+                                   .centreVertically = true,
+                                   .visible = false});
 }
 
 kit::Label& answerText(kit::Form& form, const char* name, QPoint at) {
-    return form.add(kit::LabelSpec{
-        .name = name, .box = {at, QSize(285, 25)}, .font = kText, .colour = Qt::white, .centreVertically = true});
+    return form.add(kit::LabelSpec{.name = name,
+                                   .box = {at, QSize(285, 25)},
+                                   .font = kText,
+                                   .colour = Qt::white,
+                                   .centreVertically = true});
 }
 
 kit::Image& answerSlot(kit::Form& form, const char* name, QRect box) {
-    return form.add(
-        kit::ImageSpec{.name = name, .box = box, .picture = picture(Embedded::SlotFrame), .transparent = true});
+    return form.add(kit::ImageSpec{
+        .name = name, .box = box, .picture = picture(Embedded::SlotFrame), .transparent = true});
 }
 
 kit::Label& stateLabel(kit::Form& form, const char* name, const char* text) {
@@ -36,10 +44,14 @@ kit::Label& stateLabel(kit::Form& form, const char* name, const char* text) {
 
 TForm1::TForm1()
     : form({.name = "Form1", .caption = QStringLiteral("Бранновик?"), .clientSize = {777, 570}}),
-      Image15(form.add({.name = "Image15", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundPink)})),
-      Image14(form.add({.name = "Image14", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundRed)})),
-      Image13(form.add({.name = "Image13", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundGreen)})),
-      Image1(form.add({.name = "Image1", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundBlue)})),
+      Image15(
+          form.add({.name = "Image15", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundPink)})),
+      Image14(
+          form.add({.name = "Image14", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundRed)})),
+      Image13(form.add(
+          {.name = "Image13", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundGreen)})),
+      Image1(
+          form.add({.name = "Image1", .box = kBackgroundBox, .picture = picture(Embedded::BackgroundBlue)})),
       Image2(form.add({.name = "Image2",
                        .box = {520, 32, 281, 36},
                        .picture = picture(Embedded::BannerFrame),
@@ -54,12 +66,16 @@ TForm1::TForm1()
                                      .align = Align::Centre,
                                      .centreVertically = true,
                                      .visible = false})),
-      Image4(answerSlot(form, "Image4", {0, 472, 417, 49})), Image5(answerSlot(form, "Image5", {376, 472, 425, 49})),
-      Image6(answerSlot(form, "Image6", {0, 512, 417, 49})), Image7(answerSlot(form, "Image7", {376, 512, 417, 49})),
-      Label4(answerLetter(form, "Label4", {56, 480}, "A:")), Label5(answerLetter(form, "Label5", {56, 520}, "C:")),
-      Label6(answerLetter(form, "Label6", {432, 480}, "B:")), Label7(answerLetter(form, "Label7", {432, 520}, "D:")),
-      Label8(answerText(form, "Label8", {76, 480})), Label9(answerText(form, "Label9", {452, 480})),
-      Label10(answerText(form, "Label10", {76, 520})), Label11(answerText(form, "Label11", {452, 520})),
+      Image4(answerSlot(form, "Image4", {0, 472, 417, 49})),
+      Image5(answerSlot(form, "Image5", {376, 472, 425, 49})),
+      Image6(answerSlot(form, "Image6", {0, 512, 417, 49})),
+      Image7(answerSlot(form, "Image7", {376, 512, 417, 49})),
+      Label4(answerLetter(form, "Label4", {56, 480}, "A:")),
+      Label5(answerLetter(form, "Label5", {56, 520}, "C:")),
+      Label6(answerLetter(form, "Label6", {432, 480}, "B:")),
+      Label7(answerLetter(form, "Label7", {432, 520}, "D:")), Label8(answerText(form, "Label8", {76, 480})),
+      Label9(answerText(form, "Label9", {452, 480})), Label10(answerText(form, "Label10", {76, 520})),
+      Label11(answerText(form, "Label11", {452, 520})),
       Image3(form.add(kit::ImageSpec{.name = "Image3",
                                      .box = {-72, 392, 937, 81},
                                      .picture = picture(Embedded::QuestionFrame),
@@ -130,15 +146,19 @@ TForm1::TForm1()
                                           .caption = "New Game",
                                           .shortcut = {Qt::Key_N, Qt::ControlModifier},
                                           .enabled = false})),
-      FinalQuestion1(form.add(kit::MenuItemSpec{.name = "FinalQuestion1",
-                                                .caption = "Final Question",
-                                                .shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})) {
+      FinalQuestion1(
+          form.add(kit::MenuItemSpec{.name = "FinalQuestion1",
+                                     .caption = "Final Question",
+                                     .shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})) {
     form.setMain(true);
     form.setIcon(assets::programIcon());
 }
 
 std::array<AnswerControls, 4> TForm1::answers() const {
-    return {{{Image4, Label4, Label8}, {Image5, Label6, Label9}, {Image6, Label5, Label10}, {Image7, Label7, Label11}}};
+    return {{{Image4, Label4, Label8},
+             {Image5, Label6, Label9},
+             {Image6, Label5, Label10},
+             {Image7, Label7, Label11}}};
 }
 
 } // namespace ui

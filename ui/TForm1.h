@@ -23,7 +23,7 @@ struct AnswerControls {
 };
 
 class TForm1 {
-public:
+  public:
     TForm1();
 
     kit::Form form;
@@ -80,9 +80,21 @@ public:
     kit::Button Button8{"Button8", "Good Bye!"};
     // The loaders of levels 1 to 15, in level order.
     std::array<kit::Button, 15> loaderButtons{{
-        {"Button6", "1"},   {"Button9", "2"},   {"Button10", "3"},  {"Button11", "4"},  {"Button12", "5"},
-        {"Button13", "6"},  {"Button14", "7"},  {"Button15", "8"},  {"Button16", "9"},  {"Button17", "10"},
-        {"Button18", "11"}, {"Button19", "12"}, {"Button20", "13"}, {"Button21", "14"}, {"Button22", "15"},
+        {"Button6", "1"},
+        {"Button9", "2"},
+        {"Button10", "3"},
+        {"Button11", "4"},
+        {"Button12", "5"},
+        {"Button13", "6"},
+        {"Button14", "7"},
+        {"Button15", "8"},
+        {"Button16", "9"},
+        {"Button17", "10"},
+        {"Button18", "11"},
+        {"Button19", "12"},
+        {"Button20", "13"},
+        {"Button21", "14"},
+        {"Button22", "15"},
     }};
 
     kit::Timer Timer2{"Timer2", 10, true};

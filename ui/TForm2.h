@@ -7,7 +7,7 @@
 namespace ui {
 
 class TForm2 {
-public:
+  public:
     // `makerAddress` is the maker's web page, shown as the link's text.
     explicit TForm2(const QString& makerAddress);
 

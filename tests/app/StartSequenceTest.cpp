@@ -156,10 +156,14 @@ TEST(RulesWindow, TheLinkShowsTheBuildsAddressAndOnlyWebAddressesAreOpened) {
     EXPECT_EQ(s.program.Form2.Label4.text(), QStringLiteral(MAKER_URL));
     EXPECT_TRUE(s.program.Form2.Label4.clickable());
     const std::pair<const char*, bool> addresses[] = {
-        {"https://brannovik.example.org/", true}, {"http://example.org/games?id=1", true},
-        {"HTTPS://EXAMPLE.ORG", true},            {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},          {"/usr/bin/xterm", false},
-        {"https://", false},                     {"ftp://example.org/", false},
+        {"https://brannovik.example.org/", true},
+        {"http://example.org/games?id=1", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"https://", false},
+        {"ftp://example.org/", false},
     };
     for (const auto& [address, web] : addresses)
         EXPECT_EQ(kit::isWebAddress(QString::fromLatin1(address)), web) << address;

@@ -12,7 +12,9 @@ namespace {
 
 using game::bank::BankQuestion;
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 struct Entry {
     int level;
@@ -30,18 +32,22 @@ std::vector<Entry> allQuestions() {
     return entries;
 }
 
-std::string where(const Entry& e) { return "level " + std::to_string(e.level) + " slot " + std::to_string(e.slot); }
+std::string where(const Entry& e) {
+    return "level " + std::to_string(e.level) + " slot " + std::to_string(e.slot);
+}
 
 // The characters of the Windows Cyrillic code page beyond ASCII, in byte order 0x80..0xBF; 0xC0..0xFF
 // are А..я.
-constexpr char16_t kWindows1251High[] = u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFF™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
+constexpr char16_t kWindows1251High[] =
+    u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFF™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
 
 bool inWindows1251(QChar c) {
     if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
         return true;
     if (c.unicode() >= 0x0410 && c.unicode() <= 0x044f)
         return true;
-    return c.unicode() != 0xffff && std::u16string_view(kWindows1251High).find(c.unicode()) != std::u16string_view::npos;
+    return c.unicode() != 0xffff &&
+           std::u16string_view(kWindows1251High).find(c.unicode()) != std::u16string_view::npos;
 }
 
 TEST(BankContent, LevelSizesAndTotal) {
@@ -58,16 +64,27 @@ TEST(BankContent, HoldsTheFourKnownRowsWordForWord) {
         std::array<const char*, 4> answers;
         int key;
     } rows[] = {
-        {1, 1, "Что произойдёт если пользователь в течении долгого времени не подходил к компьютеру?",
-         {"Перезагрузка", "Выключение", "Появление хранителя экрана", "Blue Screen"}, 3},
-        {3, 7,
+        {1,
+         1,
+         "Что произойдёт если пользователь в течении долгого времени не подходил к компьютеру?",
+         {"Перезагрузка", "Выключение", "Появление хранителя экрана", "Blue Screen"},
+         3},
+        {3,
+         7,
          "Как называется область оперативной памяти, специально отводимая под наиболее часто используемые в "
          "текущем сеансе работы участки диска и под очередь на запись?",
-         {"Регистр", "Порт", "Стэк", "Кэш"}, 4},
-        {5, 15, "Какой результат будет получен после выполнения двоичной операции: 101*101?",
-         {"11000", "11001", "11010", "11011"}, 2},
-        {15, 6, "В каком бразильском городке каждый житель имеет круглосуточный бесплатный доступ к интернет?",
-         {"Сан-Луис", "Белу-Оризонти", "Суд-Менусси", "Порту-Велью"}, 3},
+         {"Регистр", "Порт", "Стэк", "Кэш"},
+         4},
+        {5,
+         15,
+         "Какой результат будет получен после выполнения двоичной операции: 101*101?",
+         {"11000", "11001", "11010", "11011"},
+         2},
+        {15,
+         6,
+         "В каком бразильском городке каждый житель имеет круглосуточный бесплатный доступ к интернет?",
+         {"Сан-Луис", "Белу-Оризонти", "Суд-Менусси", "Порту-Велью"},
+         3},
     };
     for (const auto& r : rows) {
         const BankQuestion& q = game::bank::level(r.level)[std::size_t(r.slot - 1)];
@@ -184,7 +201,8 @@ TEST(BankContent, LevelFiveArithmeticIsRight) {
             for (int answer = 1; answer <= 4; ++answer) {
                 bool ok = false;
                 const qlonglong value = text(row.answers[std::size_t(answer - 1)]).toLongLong(&ok, base);
-                EXPECT_EQ(ok && value == result, answer == row.key) << "level 5 slot " << slot << " answer " << answer;
+                EXPECT_EQ(ok && value == result, answer == row.key)
+                    << "level 5 slot " << slot << " answer " << answer;
             }
         }
         ++slot;

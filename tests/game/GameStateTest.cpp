@@ -34,8 +34,8 @@ TEST(GameState, StartsWithTheWindowDescriptionsValues) {
 TEST(GameState, IncrementParsesAddsOneAndWritesDecimal) {
     VirtualRun run;
     kit::Label field(kit::LabelSpec{});
-    const std::pair<const char*, const char*> cases[] = {{"0", "1"}, {"1", "2"}, {"9", "10"}, {"15", "16"},
-                                                         {"99", "100"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "1"}, {"1", "2"}, {"9", "10"}, {"15", "16"}, {"99", "100"}};
     for (const auto& [before, after] : cases) {
         field.setText(QString::fromLatin1(before));
         game::increment(field);

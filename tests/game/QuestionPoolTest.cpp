@@ -6,7 +6,9 @@
 
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
 
 // Slot `slot` of the pool holds question `bankSlot` of `level`.
 void expectSlotHolds(const game::QuestionPool& pool, int slot, int level, int bankSlot) {

@@ -98,7 +98,8 @@ TEST_P(StartGameTimeline, RevealsBannerQuestionAndAnswersAtTheirInstants) {
 
 INSTANTIATE_TEST_SUITE_P(Bands, StartGameTimeline,
                          testing::Values(TimelineCase{1, 500}, TimelineCase{5, 500}, TimelineCase{6, 1000},
-                                         TimelineCase{10, 1000}, TimelineCase{11, 1500}, TimelineCase{15, 1500}),
+                                         TimelineCase{10, 1000}, TimelineCase{11, 1500},
+                                         TimelineCase{15, 1500}),
                          [](const auto& info) { return "Question" + std::to_string(info.param.question); });
 
 TEST(StartGame, CorrectAnswerIsSetOnlyAfterAnswerD) {

@@ -1,9 +1,9 @@
 // How labels and pictures draw: literal text, clipping, wrapping, line breaks,
 // see-through colours and pictures that do not fit their box.
-#include "make-art/BmpWriter.h"
 #include "kit/Error.h"
 #include "kit/Form.h"
 #include "kit/TextLayout.h"
+#include "make-art/BmpWriter.h"
 #include "support/VirtualRun.h"
 
 #include <QFontMetrics>
@@ -16,7 +16,9 @@ namespace {
 
 const kit::Font kFont{.pixelSize = 16, .bold = true};
 
-kit::Form blackForm() { return kit::Form({.name = "F", .clientSize = {400, 200}}); }
+kit::Form blackForm() {
+    return kit::Form({.name = "F", .clientSize = {400, 200}});
+}
 
 // The bounding box of every pixel that is not the form's black.
 QRect ink(const QImage& image) {
@@ -41,21 +43,25 @@ TEST(Label, ShowsAmpersandsLiterally) {
     const int ampersand = QFontMetrics(kFont.toQFont()).horizontalAdvance(QLatin1Char('&'));
     EXPECT_GE(inkOfLabel(QStringLiteral("&RQ"), spec).width(),
               inkOfLabel(QStringLiteral("RQ"), spec).width() + ampersand - 2);
-    EXPECT_GT(inkOfLabel(QStringLiteral("\"&\""), spec).width(), inkOfLabel(QStringLiteral("\"\""), spec).width());
+    EXPECT_GT(inkOfLabel(QStringLiteral("\"&\""), spec).width(),
+              inkOfLabel(QStringLiteral("\"\""), spec).width());
 }
 
 TEST(Label, CutsALineTooLongAtTheBoxWithoutWrapping) {
     const QRect box(10, 10, 285, 25);
-    const QRect drawn = inkOfLabel(QStringLiteral("Очень длинный ответ, который никак не помещается в поле"),
-                                   {.box = box, .font = kFont, .colour = Qt::white, .centreVertically = true});
-    EXPECT_TRUE(box.contains(drawn)) << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x" << drawn.height();
+    const QRect drawn =
+        inkOfLabel(QStringLiteral("Очень длинный ответ, который никак не помещается в поле"),
+                   {.box = box, .font = kFont, .colour = Qt::white, .centreVertically = true});
+    EXPECT_TRUE(box.contains(drawn)) << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x"
+                                     << drawn.height();
     EXPECT_GE(drawn.right(), box.right() - 2); // cut at the edge, not wrapped to a second line
     EXPECT_LT(drawn.height(), 20);
 }
 
 TEST(Label, WrapsAtBlanksAndCentresTheBlockVertically) {
     const QRect box(20, 40, 300, 120);
-    const QString text = QStringLiteral("Как называется область памяти для часто используемых участков диска?");
+    const QString text =
+        QStringLiteral("Как называется область памяти для часто используемых участков диска?");
     const QFontMetrics metrics(kFont.toQFont());
     const QStringList lines = kit::layoutLines(text, metrics, box.width(), true);
     ASSERT_GE(lines.size(), 2);
@@ -63,8 +69,12 @@ TEST(Label, WrapsAtBlanksAndCentresTheBlockVertically) {
     for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
 
-    const QRect drawn = inkOfLabel(text, {.box = box, .font = kFont, .colour = Qt::white,
-                                          .align = kit::Align::Centre, .centreVertically = true, .wrap = true});
+    const QRect drawn = inkOfLabel(text, {.box = box,
+                                          .font = kFont,
+                                          .colour = Qt::white,
+                                          .align = kit::Align::Centre,
+                                          .centreVertically = true,
+                                          .wrap = true});
     EXPECT_NEAR(drawn.center().y(), box.center().y(), 4);
     EXPECT_NEAR(drawn.center().x(), box.center().x(), 4);
 }

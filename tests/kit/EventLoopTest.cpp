@@ -55,40 +55,41 @@ TEST_P(TimerSemantics, TicksAtTheseInstants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Timer, TimerSemantics,
-    testing::Values(
-        TimerCase{"OnStartsAFullInterval",
-                  [](kit::Timer& t, VirtualRun& r) { r.clock.at(100, [&t] { t.setEnabled(true); }); },
-                  {600, 1100, 1600}},
-        TimerCase{"OnAgainChangesNothing",
-                  [](kit::Timer& t, VirtualRun& r) {
-                      r.clock.at(0, [&t] { t.setEnabled(true); });
-                      r.clock.at(300, [&t] { t.setEnabled(true); });
-                  },
-                  {500, 1000, 1500, 2000}},
-        TimerCase{"OffDropsTheIntervalInProgress",
-                  [](kit::Timer& t, VirtualRun& r) {
-                      r.clock.at(0, [&t] { t.setEnabled(true); });
-                      r.clock.at(900, [&t] { t.setEnabled(false); });
-                      r.clock.at(1200, [&t] { t.setEnabled(true); });
-                  },
-                  {500, 1700}},
-        TimerCase{"OffInItsOwnTickFiresOnce",
-                  [](kit::Timer& t, VirtualRun&) {
-                      t.setEnabled(true);
-                      t.setOnTick([&t] { t.setEnabled(false); });
-                  },
-                  {}},
-        TimerCase{"ALateTickWaitingIsDroppedWhenSwitchedOff",
-                  [](kit::Timer& t, VirtualRun& r) {
-                      t.setEnabled(true);
-                      r.clock.at(400, [&t, &r] {
-                          r.app.loop().post([&t] {
-                              kit::pause(200); // the tick falls due at 500 and waits
-                              t.setEnabled(false);
-                          });
-                      });
-                  },
-                  {}}),
+    testing::Values(TimerCase{"OnStartsAFullInterval",
+                              [](kit::Timer& t, VirtualRun& r) {
+                                  r.clock.at(100, [&t] { t.setEnabled(true); });
+                              },
+                              {600, 1100, 1600}},
+                    TimerCase{"OnAgainChangesNothing",
+                              [](kit::Timer& t, VirtualRun& r) {
+                                  r.clock.at(0, [&t] { t.setEnabled(true); });
+                                  r.clock.at(300, [&t] { t.setEnabled(true); });
+                              },
+                              {500, 1000, 1500, 2000}},
+                    TimerCase{"OffDropsTheIntervalInProgress",
+                              [](kit::Timer& t, VirtualRun& r) {
+                                  r.clock.at(0, [&t] { t.setEnabled(true); });
+                                  r.clock.at(900, [&t] { t.setEnabled(false); });
+                                  r.clock.at(1200, [&t] { t.setEnabled(true); });
+                              },
+                              {500, 1700}},
+                    TimerCase{"OffInItsOwnTickFiresOnce",
+                              [](kit::Timer& t, VirtualRun&) {
+                                  t.setEnabled(true);
+                                  t.setOnTick([&t] { t.setEnabled(false); });
+                              },
+                              {}},
+                    TimerCase{"ALateTickWaitingIsDroppedWhenSwitchedOff",
+                              [](kit::Timer& t, VirtualRun& r) {
+                                  t.setEnabled(true);
+                                  r.clock.at(400, [&t, &r] {
+                                      r.app.loop().post([&t] {
+                                          kit::pause(200); // the tick falls due at 500 and waits
+                                          t.setEnabled(false);
+                                      });
+                                  });
+                              },
+                              {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EventLoop, AnErrorEndsItsChainIsReportedAndTheLoopGoesOn) {

@@ -23,7 +23,8 @@ TEST_P(Shortcuts, AreMatchedWithTheirExactModifiers) {
     VirtualRun run;
     kit::Form form({.name = "F", .clientSize = {100, 100}});
     QString seen;
-    form.add(kit::MenuItemSpec{.name = "NewGame1", .shortcut = {Qt::Key_N, Qt::ControlModifier},
+    form.add(kit::MenuItemSpec{.name = "NewGame1",
+                               .shortcut = {Qt::Key_N, Qt::ControlModifier},
                                .enabled = press.newGameEnabled})
         .setOnClick([&] { seen += QStringLiteral("[new game]"); });
     form.add(kit::MenuItemSpec{.name = "FinalQuestion1",
@@ -40,9 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Shortcuts,
     testing::Values(Press{"CtrlNEnabledRuns", Qt::Key_N, Qt::ControlModifier, "\x0e", true, "[new game]"},
                     Press{"CtrlNDisabledIsSwallowed", Qt::Key_N, Qt::ControlModifier, "\x0e", false, ""},
-                    Press{"CtrlShiftNMatchesNothing", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e",
-                          true, "\x0e"},
-                    Press{"CtrlAltF", Qt::Key_F, Qt::ControlModifier | Qt::AltModifier, "", true, "[final question]"},
+                    Press{"CtrlShiftNMatchesNothing", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier,
+                          "\x0e", true, "\x0e"},
+                    Press{"CtrlAltF", Qt::Key_F, Qt::ControlModifier | Qt::AltModifier, "", true,
+                          "[final question]"},
                     Press{"CtrlFAloneMatchesNothing", Qt::Key_F, Qt::ControlModifier, "\x06", true, "\x06"},
                     Press{"KeypadDoesNotCount", Qt::Key_N, Qt::ControlModifier | Qt::KeypadModifier, "", true,
                           "[new game]"},

@@ -25,7 +25,7 @@ struct Repaint {
 };
 
 class VirtualRun {
-public:
+  public:
     explicit VirtualRun(const QString& programFolder = QStringLiteral(SLOT_BITMAP_DIR), quint32 seed = 1);
 
     kit::VirtualClock clock;

@@ -24,9 +24,11 @@ TEST(MainWindow, SettingsAndPlumbing) {
     EXPECT_EQ(f.form.frame(), kit::Frame::CloseBoxOnly);
     EXPECT_TRUE(f.form.doubleBuffered());
 
-    const std::pair<const kit::Timer*, std::pair<int, bool>> timers[] = {
-        {&f.Timer2, {10, true}}, {&f.Timer3, {1500, false}}, {&f.Timer4, {500, false}},
-        {&f.Timer5, {4444, false}}, {&f.Timer6, {950, false}}};
+    const std::pair<const kit::Timer*, std::pair<int, bool>> timers[] = {{&f.Timer2, {10, true}},
+                                                                         {&f.Timer3, {1500, false}},
+                                                                         {&f.Timer4, {500, false}},
+                                                                         {&f.Timer5, {4444, false}},
+                                                                         {&f.Timer6, {950, false}}};
     for (const auto& [timer, setting] : timers) {
         EXPECT_EQ(timer->interval(), setting.first) << timer->name().toStdString();
         EXPECT_EQ(timer->enabled(), setting.second) << timer->name().toStdString();
@@ -35,15 +37,16 @@ TEST(MainWindow, SettingsAndPlumbing) {
     EXPECT_TRUE(f.FinalQuestion1.enabled());
 
     QStringList captions;
-    for (const kit::Button* button : {&f.Button3, &f.Button1, &f.Button2, &f.Button4, &f.Button5, &f.Button7,
-                                      &f.Button8})
+    for (const kit::Button* button :
+         {&f.Button3, &f.Button1, &f.Button2, &f.Button4, &f.Button5, &f.Button7, &f.Button8})
         captions << button->name() + "=" + button->caption();
     for (const kit::Button& button : f.loaderButtons)
         captions << button.name() + "=" + button.caption();
-    EXPECT_EQ(captions.join(' '), "Button3=Start Game Button1=Final Answer Button2=Wrong; Button4=5 Button5=10 "
-                                  "Button7=15 Button8=Good Bye! Button6=1 Button9=2 Button10=3 Button11=4 "
-                                  "Button12=5 Button13=6 Button14=7 Button15=8 Button16=9 Button17=10 Button18=11 "
-                                  "Button19=12 Button20=13 Button21=14 Button22=15");
+    EXPECT_EQ(captions.join(' '),
+              "Button3=Start Game Button1=Final Answer Button2=Wrong; Button4=5 Button5=10 "
+              "Button7=15 Button8=Good Bye! Button6=1 Button9=2 Button10=3 Button11=4 "
+              "Button12=5 Button13=6 Button14=7 Button15=8 Button16=9 Button17=10 Button18=11 "
+              "Button19=12 Button20=13 Button21=14 Button22=15");
 }
 
 TEST(MainWindow, StackingOrderAndVisibilityAtStart) {
@@ -51,10 +54,12 @@ TEST(MainWindow, StackingOrderAndVisibilityAtStart) {
     QStringList shown, hidden;
     for (const auto& control : w.program.Form1.form.controls())
         (control->visible() ? shown : hidden) << control->name();
-    EXPECT_EQ(shown.join(' '), "Image15 Image14 Image13 Image1 Image4 Image5 Image6 Image7 Label8 Label9 Label10 "
-                               "Label11 Image3 Label3");
-    EXPECT_EQ(hidden.join(' '), "Image2 Label2 Label4 Label5 Label6 Label7 Image9 Image10 Label15 Image11 Image12 "
-                                "Label16 Label17 Label19 Label12 Label13 Label14 Label18 Label20 Label21");
+    EXPECT_EQ(shown.join(' '),
+              "Image15 Image14 Image13 Image1 Image4 Image5 Image6 Image7 Label8 Label9 Label10 "
+              "Label11 Image3 Label3");
+    EXPECT_EQ(hidden.join(' '),
+              "Image2 Label2 Label4 Label5 Label6 Label7 Image9 Image10 Label15 Image11 Image12 "
+              "Label16 Label17 Label19 Label12 Label13 Label14 Label18 Label20 Label21");
 }
 
 TEST(MainWindow, StartSceneLooksAsItShould) {

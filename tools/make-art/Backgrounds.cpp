@@ -38,7 +38,7 @@ Palette paletteOf(Glow glow) {
 
 } // namespace
 
-QImage background(Glow glow, const QString &fontFamily) {
+QImage background(Glow glow, const QString& fontFamily) {
     const Palette palette = paletteOf(glow);
     QImage image = shade(width, height, [&](int x, int y) {
         const float d = std::hypot(float(width - 1 - x), float(height - 1 - y));

@@ -9,6 +9,6 @@ namespace art {
 
 enum class Glow { Blue, Green, Red, Pink };
 
-QImage background(Glow glow, const QString &fontFamily);
+QImage background(Glow glow, const QString& fontFamily);
 
 } // namespace art

@@ -13,19 +13,19 @@ constexpr int fileHeaderSize = 14;
 constexpr int infoHeaderSize = 40;
 constexpr std::uint32_t pixelsPerMetre = 2835;
 
-void putU16(QByteArray &out, std::uint16_t value) {
+void putU16(QByteArray& out, std::uint16_t value) {
     out.append(char(value & 0xff));
     out.append(char(value >> 8));
 }
 
-void putU32(QByteArray &out, std::uint32_t value) {
+void putU32(QByteArray& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
         out.append(char((value >> shift) & 0xff));
 }
 
 } // namespace
 
-void writeBmp(const QImage &image, const QString &path) {
+void writeBmp(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
@@ -53,7 +53,7 @@ void writeBmp(const QImage &image, const QString &path) {
     putU32(out, 0);
 
     for (int y = height - 1; y >= 0; --y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             out.append(char(qBlue(line[x])));
             out.append(char(qGreen(line[x])));

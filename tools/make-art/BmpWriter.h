@@ -9,6 +9,6 @@ namespace art {
 
 // Saves the image bottom-up with rows padded to four bytes; throws std::runtime_error
 // when the file cannot be written.
-void writeBmp(const QImage &image, const QString &path);
+void writeBmp(const QImage& image, const QString& path);
 
 } // namespace art

@@ -37,13 +37,13 @@ const std::array<Orbit, 3> orbits{{
     {120, QColor(160, 255, 130), 290},
 }};
 
-void fillCircle(QPainter &painter, QPointF centre, qreal radius, const QBrush &brush) {
+void fillCircle(QPainter& painter, QPointF centre, qreal radius, const QBrush& brush) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
     painter.drawEllipse(centre, radius, radius);
 }
 
-void drawHaloAndRim(QPainter &painter, QPointF centre, qreal radius) {
+void drawHaloAndRim(QPainter& painter, QPointF centre, qreal radius) {
     QRadialGradient halo(centre, radius * haloRadius);
     QColor faded = rimLight;
     faded.setAlpha(0);
@@ -60,7 +60,7 @@ void drawHaloAndRim(QPainter &painter, QPointF centre, qreal radius) {
     fillCircle(painter, centre, radius, rim);
 }
 
-void drawDisc(QPainter &painter, QPointF centre, qreal radius) {
+void drawDisc(QPainter& painter, QPointF centre, qreal radius) {
     const qreal r = radius * discRadius;
     QRadialGradient disc(centre, r, centre - QPointF(r * 0.3, r * 0.35));
     disc.setColorAt(0, QColor(240, 70, 210));
@@ -73,7 +73,7 @@ void drawDisc(QPainter &painter, QPointF centre, qreal radius) {
 }
 
 // Small lamps around the rim, like the lights of a studio sign.
-void drawBulbs(QPainter &painter, QPointF centre, qreal radius) {
+void drawBulbs(QPainter& painter, QPointF centre, qreal radius) {
     const qreal ring = radius * (1 + discRadius) / 2;
     for (int i = 0; i < bulbCount; ++i) {
         const qreal a = qDegreesToRadians(360.0 * i / bulbCount);
@@ -86,10 +86,10 @@ void drawBulbs(QPainter &painter, QPointF centre, qreal radius) {
     }
 }
 
-void drawOrbits(QPainter &painter, QPointF centre, qreal radius) {
+void drawOrbits(QPainter& painter, QPointF centre, qreal radius) {
     const qreal rx = radius * orbitLong;
     const qreal ry = radius * orbitShort;
-    for (const Orbit &orbit : orbits) {
+    for (const Orbit& orbit : orbits) {
         painter.save();
         painter.translate(centre);
         painter.rotate(orbit.angle);
@@ -113,7 +113,7 @@ void drawOrbits(QPainter &painter, QPointF centre, qreal radius) {
     }
 }
 
-void drawCore(QPainter &painter, QPointF centre, qreal radius, QColor core) {
+void drawCore(QPainter& painter, QPointF centre, qreal radius, QColor core) {
     const qreal r = radius * coreRadius;
     QRadialGradient glow(centre, r);
     glow.setColorAt(0, Qt::white);
@@ -127,7 +127,7 @@ void drawCore(QPainter &painter, QPointF centre, qreal radius, QColor core) {
 
 // The title as outlines, sized to span the disc, with a dark edge and a drop shadow so
 // it reads over the bright core.
-void drawTitle(QPainter &painter, QPointF centre, qreal radius, const QString &fontFamily) {
+void drawTitle(QPainter& painter, QPointF centre, qreal radius, const QString& fontFamily) {
     QFont font(fontFamily);
     font.setBold(true);
     font.setPixelSize(100);
@@ -152,7 +152,7 @@ void drawTitle(QPainter &painter, QPointF centre, qreal radius, const QString &f
 
 } // namespace
 
-void drawEmblem(QPainter &painter, QPointF centre, qreal diameter, QColor core, const QString &fontFamily) {
+void drawEmblem(QPainter& painter, QPointF centre, qreal diameter, QColor core, const QString& fontFamily) {
     const qreal radius = diameter / 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -11,6 +11,6 @@ namespace art {
 
 // Paints the emblem centred on centre; core is the colour of the glow at its middle and
 // fontFamily names the loaded bold font for the title.
-void drawEmblem(QPainter &painter, QPointF centre, qreal diameter, QColor core, const QString &fontFamily);
+void drawEmblem(QPainter& painter, QPointF centre, qreal diameter, QColor core, const QString& fontFamily);
 
 } // namespace art

@@ -44,7 +44,7 @@ struct Row {
 
 // The slanted sides run from the tip rows to the top and bottom rows; a side that
 // climbs `steps` rows over `run` pixels is outlined `outlineWidth` pixels across.
-Row rowOf(const Hexagon &h, int y) {
+Row rowOf(const Hexagon& h, int y) {
     if (y < h.top || y > h.bottom)
         return {};
     const bool upper = y <= h.lineRow;
@@ -60,7 +60,7 @@ Row rowOf(const Hexagon &h, int y) {
             y - h.top < outlineWidth || h.bottom - y < outlineWidth};
 }
 
-bool onLine(const Hexagon &h, int x, int y) {
+bool onLine(const Hexagon& h, int x, int y) {
     if (y != h.lineRow && y != h.lineRow + 1)
         return false;
     return x > h.rightTip || (h.line == LineSpan::BothSides && x < h.leftTip);
@@ -68,13 +68,13 @@ bool onLine(const Hexagon &h, int x, int y) {
 
 // Draws the hexagon pixel by pixel, without blending, so every pixel is either the
 // ground, the outline or the fill; the fill runs from fillTop to fillBottom.
-QImage drawFrame(const Hexagon &h, Rgb fillTop, Rgb fillBottom) {
+QImage drawFrame(const Hexagon& h, Rgb fillTop, Rgb fillBottom) {
     QImage image(h.width, h.height, QImage::Format_RGB32);
     for (int y = 0; y < h.height; ++y) {
         const float t = float(y - h.top) / float(h.bottom - h.top);
         const QRgb fill = toQRgb(mix(fillTop, fillBottom, t));
         const Row row = rowOf(h, y);
-        auto *pixels = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < h.width; ++x) {
             if (x >= row.left && x <= row.right) {
                 const bool outline =

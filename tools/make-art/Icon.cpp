@@ -24,7 +24,7 @@ using Mask = std::function<bool(QPointF)>;
 
 using Canvas = std::array<std::array<QRgb, size>, size>;
 
-bool covers(const Mask &mask, int x, int y) {
+bool covers(const Mask& mask, int x, int y) {
     return mask(QPointF(x + 0.5, y + 0.5));
 }
 
@@ -72,7 +72,7 @@ bool inFeature(QPointF p) {
 
 // Paints one shape over the canvas: a one-pixel dark outline around it, light pixels
 // on its upper-left edge, shaded pixels on its lower-right edge and bone between.
-void paintShape(Canvas &canvas, const Mask &mask) {
+void paintShape(Canvas& canvas, const Mask& mask) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             if (covers(mask, x, y)) {
@@ -91,7 +91,7 @@ void paintShape(Canvas &canvas, const Mask &mask) {
         }
 }
 
-void paintFeatures(Canvas &canvas) {
+void paintFeatures(Canvas& canvas) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             if (covers(inFeature, x, y))
@@ -99,9 +99,9 @@ void paintFeatures(Canvas &canvas) {
 }
 
 // Turns the canvas into a palette image, numbering colours in the order they appear.
-QImage toPaletteImage(const Canvas &canvas) {
+QImage toPaletteImage(const Canvas& canvas) {
     QVector<QRgb> table;
-    for (const auto &row : canvas)
+    for (const auto& row : canvas)
         for (const QRgb colour : row)
             if (!table.contains(colour))
                 table.append(colour);
@@ -117,7 +117,7 @@ QImage toPaletteImage(const Canvas &canvas) {
 
 QImage icon() {
     Canvas canvas;
-    for (auto &row : canvas)
+    for (auto& row : canvas)
         row.fill(clear);
     paintShape(canvas, boneBetween(QPointF(5.5, 19.5), QPointF(26.5, 29)));
     paintShape(canvas, boneBetween(QPointF(26.5, 19.5), QPointF(5.5, 29)));

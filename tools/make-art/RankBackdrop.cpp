@@ -44,7 +44,7 @@ Rgb burstAt(int x, int y) {
     return c;
 }
 
-void drawLightLines(QImage &image) {
+void drawLightLines(QImage& image) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(190, 180, 255, 70), 1));

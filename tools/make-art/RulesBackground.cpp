@@ -31,7 +31,7 @@ Rgb raysAt(int x, int y) {
     return mix(c, white, 0.6f * whiteRay * std::exp(-r / 210));
 }
 
-void drawLines(QImage &image) {
+void drawLines(QImage& image) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

@@ -50,7 +50,7 @@ inline float smoothstep(float edge0, float edge1, float x) {
 template <typename ColourAt> QImage shade(int width, int height, ColourAt colourAt) {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
             line[x] = toQRgb(colourAt(x, y));
     }

@@ -20,7 +20,7 @@ namespace {
 const QString fontFile = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 constexpr int jpegQuality = 90;
 
-void writeJpeg(const QImage &image, const QString &path) {
+void writeJpeg(const QImage& image, const QString& path) {
     QImageWriter writer(path, "jpeg");
     writer.setQuality(jpegQuality);
     writer.setProgressiveScanWrite(false);
@@ -29,13 +29,13 @@ void writeJpeg(const QImage &image, const QString &path) {
                                  writer.errorString().toStdString());
 }
 
-void writePng(const QImage &image, const QString &path) {
+void writePng(const QImage& image, const QString& path) {
     if (!image.save(path, "png"))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 // Saves in the format that the file name's suffix names.
-void save(const QImage &image, const QString &path) {
+void save(const QImage& image, const QString& path) {
     if (path.endsWith(".bmp"))
         art::writeBmp(image, path);
     else if (path.endsWith(".jpg"))
@@ -45,11 +45,11 @@ void save(const QImage &image, const QString &path) {
 }
 
 struct Picture {
-    const char *name;
+    const char* name;
     std::function<QImage()> draw;
 };
 
-void drawAll(const QDir &folder, const QString &family) {
+void drawAll(const QDir& folder, const QString& family) {
     using art::Glow;
     using art::SlotLook;
     const Picture pictures[] = {
@@ -68,13 +68,13 @@ void drawAll(const QDir &folder, const QString &family) {
         {"31.bmp", [] { return art::answerSlot(SlotLook::Correct); }},
         {"icon.png", art::icon},
     };
-    for (const Picture &picture : pictures)
+    for (const Picture& picture : pictures)
         save(picture.draw(), folder.filePath(QString::fromLatin1(picture.name)));
 }
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     // Drawing needs no display; the offscreen platform lets the tool run anywhere.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,7 +99,7 @@ int main(int argc, char *argv[]) {
     }
     try {
         drawAll(QDir(folderPath), families.first());
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::cerr << "make-art: " << error.what() << "\n";
         return 1;
     }
