@@ -6,21 +6,28 @@
 #include "kit/RealClock.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 bool starting = true;
+QStringList startMessages;
 
-// Qt ends the process when it cannot reach a display; say so in one plain line instead.
+// Qt ends the process when it cannot reach a display; say so in one plain line
+// instead of its own report. Messages of a start that works are passed on.
 void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg && starting) {
-        std::fprintf(stderr, "brannovik: cannot open a window: no display is available (%s)\n",
-                     qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    if (!starting) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    } else if (type != QtFatalMsg) {
+        startMessages << message;
+    } else {
+        const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "brannovik: cannot open a window: the display %s cannot be reached\n",
+                     qPrintable(display));
         std::_Exit(1);
     }
-    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -35,6 +42,8 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler defaultHandler = qInstallMessageHandler(reportStartFailure);
     QApplication qt(argc, argv);
     starting = false;
+    for (const QString& message : std::as_const(startMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
     qInstallMessageHandler(defaultHandler);
 
     kit::RealClock clock;
@@ -42,7 +51,6 @@ int main(int argc, char* argv[]) {
     kit::Application application(clock, report, kit::Random(kit::Random::freshSeed()),
                                  QCoreApplication::applicationDirPath());
     application.setTitle(QStringLiteral("Бранновик"));
-    QApplication::setApplicationDisplayName(application.title());
     assets::registerFonts();
 
     app::Program program(QStringLiteral(BRANNOVIK_MAKER_URL));
