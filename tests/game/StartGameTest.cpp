@@ -4,6 +4,8 @@
 #include "game/PresentationRules.h"
 #include "support/VirtualRun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,6 +13,17 @@ using testing_support::Repaint;
 using testing_support::VirtualRun;
 
 namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // What the player sees of the question area: visible labels' texts in stacking order.
 QString visibleTexts(const ui::TForm1& form) {
@@ -168,6 +181,43 @@ TEST(StartGame, AMissingNormalSlotFileStopsBeforeTheQuestionIsRevealed) {
     EXPECT_TRUE(program.Form1.Label3.text().isEmpty());
     EXPECT_EQ(program.game.state.AnswerLock.text(), "");
     EXPECT_EQ(program.game.state.CorrectAnswer.text(), "");
+}
+
+TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        QString message; // after the path's quotes, or the whole text
+    } cases[] = {
+        {"folder", [](const QString& path) { QDir().mkdir(path); }, ". Is a directory."},
+        {"empty", [](const QString& path) { writeFile(path, {}); }, "Stream read error."},
+        {"not a bitmap", [](const QString& path) { writeFile(path, "GIF89a not a bitmap"); },
+         "Bitmap image is not valid."},
+        {"truncated",
+         [](const QString& path) { writeFile(path, readFile(QStringLiteral(SLOT_BITMAP_DIR "/11.bmp")).left(600)); },
+         "Stream read error."},
+        {"impossible size",
+         [](const QString& path) {
+             QByteArray bytes = readFile(QStringLiteral(SLOT_BITMAP_DIR "/11.bmp"));
+             bytes.replace(18, 4, QByteArray("\xff\xff\xff\x7f", 4)); // width 2^31 - 1
+             writeFile(path, bytes);
+         },
+         "Bitmap image is not valid."},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("11.bmp"));
+        c.make(path);
+        VirtualRun run(folder.path());
+        app::Program program(QStringLiteral(MAKER_URL));
+        for (qint64 at : {0, 100})
+            run.clock.at(at, [&] { run.app.loop().post([&] { program.Form1.Button3.click(); }); });
+        run.clock.runTo(10000);
+        const QString expected =
+            c.message.startsWith('.') ? "Cannot open file \"" + path + "\"" + c.message : c.message;
+        EXPECT_EQ(run.report.texts, QStringList({expected, expected})) << c.name;
+        EXPECT_FALSE(run.app.terminated());
+    }
 }
 
 TEST(Draw, NeverAsksAQuestionTwiceAndEndsAtOnceWhenTheLevelIsUsedUp) {
