@@ -10,29 +10,30 @@
 
 namespace kit {
 
-Form::Form(FormSpec spec) : spec_(std::move(spec)), widget_(std::make_unique<FormWidget>(*this)) {}
+Form::Form(FormSettings settings)
+    : settings_(std::move(settings)), widget_(std::make_unique<FormWidget>(*this)) {}
 
 Form::~Form() = default;
 
-Image& Form::add(ImageSpec spec) {
-    controls_.push_back(std::make_unique<Image>(std::move(spec)));
+Image& Form::add(ImageSettings settings) {
+    controls_.push_back(std::make_unique<Image>(std::move(settings)));
     controls_.back()->attach(*this);
     return static_cast<Image&>(*controls_.back());
 }
 
-Label& Form::add(LabelSpec spec) {
-    controls_.push_back(std::make_unique<Label>(std::move(spec)));
+Label& Form::add(LabelSettings settings) {
+    controls_.push_back(std::make_unique<Label>(std::move(settings)));
     controls_.back()->attach(*this);
     return static_cast<Label&>(*controls_.back());
 }
 
-MenuItem& Form::add(MenuItemSpec spec) {
-    menu_.push_back(std::make_unique<MenuItem>(std::move(spec)));
+MenuItem& Form::add(MenuItemSettings settings) {
+    menu_.push_back(std::make_unique<MenuItem>(std::move(settings)));
     return *menu_.back();
 }
 
-PushButton& Form::add(const PushButtonSpec& spec) {
-    buttons_.push_back(std::make_unique<PushButton>(spec, *widget_));
+PushButton& Form::add(const PushButtonSettings& settings) {
+    buttons_.push_back(std::make_unique<PushButton>(settings, *widget_));
     return *buttons_.back();
 }
 
@@ -82,7 +83,7 @@ void Form::place(const Form* owner) {
         area = owner->widget_->geometry();
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    const QSize size = spec_.clientSize;
+    const QSize size = settings_.clientSize;
     const int x = area.x() + (area.width() - size.width()) / 2;
     const int y = area.y() + (area.height() - size.height()) / 2;
     widget_->setGeometry(QRect(QPoint(owner ? std::max(x, 0) : x, owner ? std::max(y, 0) : y), size));
@@ -108,14 +109,14 @@ void Form::invalidate(QRect area) {
 }
 
 void Form::paint(QPainter& painter, QRect area) const {
-    painter.fillRect(area, spec_.background);
+    painter.fillRect(area, settings_.background);
     for (const auto& control : controls_)
         if (control->visible() && control->box().intersects(area))
             control->paint(painter);
 }
 
 QImage Form::render() const {
-    QImage image(spec_.clientSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(settings_.clientSize, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     paint(painter, image.rect());
     return image;

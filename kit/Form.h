@@ -31,7 +31,7 @@ enum class Frame {
 
 enum class Placement { ScreenCentre, OwnerCentre };
 
-struct FormSpec {
+struct FormSettings {
     QString name;
     QString caption;
     QSize clientSize;
@@ -42,22 +42,22 @@ struct FormSpec {
 
 class Form {
   public:
-    explicit Form(FormSpec spec);
+    explicit Form(FormSettings settings);
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    const QString& name() const { return spec_.name; }
-    const QString& caption() const { return spec_.caption; }
-    QSize clientSize() const { return spec_.clientSize; }
-    Frame frame() const { return spec_.frame; }
+    const QString& name() const { return settings_.name; }
+    const QString& caption() const { return settings_.caption; }
+    QSize clientSize() const { return settings_.clientSize; }
+    Frame frame() const { return settings_.frame; }
 
     // Controls in stacking order: each added one lies over those before it.
-    Image& add(ImageSpec spec);
-    Label& add(LabelSpec spec);
-    MenuItem& add(MenuItemSpec spec);
+    Image& add(ImageSettings settings);
+    Label& add(LabelSettings settings);
+    MenuItem& add(MenuItemSettings settings);
     // A real push button over all pictures and labels; tab order is the order added.
-    PushButton& add(const PushButtonSpec& spec);
+    PushButton& add(const PushButtonSettings& settings);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     const std::vector<std::unique_ptr<MenuItem>>& menu() const { return menu_; }
@@ -109,7 +109,7 @@ class Form {
     void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void place(const Form* owner);
 
-    FormSpec spec_;
+    FormSettings settings_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menu_;
     std::vector<std::unique_ptr<PushButton>> buttons_;

@@ -23,10 +23,10 @@ QImage withSeeThrough(const QImage& source) {
 
 } // namespace
 
-Image::Image(ImageSpec spec)
-    : Control(std::move(spec.name), spec.box, spec.visible), stretched_(spec.stretched),
-      transparent_(spec.transparent) {
-    setPicture(spec.picture);
+Image::Image(ImageSettings settings)
+    : Control(std::move(settings.name), settings.box, settings.visible), stretched_(settings.stretched),
+      transparent_(settings.transparent) {
+    setPicture(settings.picture);
 }
 
 void Image::setPicture(const Picture& picture) {

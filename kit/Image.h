@@ -8,7 +8,7 @@
 
 namespace kit {
 
-struct ImageSpec {
+struct ImageSettings {
     QString name;
     QRect box;
     Picture picture;
@@ -19,7 +19,7 @@ struct ImageSpec {
 
 class Image : public Control {
   public:
-    explicit Image(ImageSpec spec);
+    explicit Image(ImageSettings settings);
 
     const QString& pictureSource() const { return source_; }
     bool stretched() const { return stretched_; }

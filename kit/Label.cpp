@@ -7,9 +7,10 @@
 
 namespace kit {
 
-Label::Label(LabelSpec spec)
-    : Control(std::move(spec.name), spec.box, spec.visible), text_(std::move(spec.text)), font_(spec.font),
-      colour_(spec.colour), align_(spec.align), centreVertically_(spec.centreVertically), wrap_(spec.wrap) {}
+Label::Label(LabelSettings settings)
+    : Control(std::move(settings.name), settings.box, settings.visible), text_(std::move(settings.text)),
+      font_(settings.font), colour_(settings.colour), align_(settings.align),
+      centreVertically_(settings.centreVertically), wrap_(settings.wrap) {}
 
 void Label::setText(const QString& text) {
     if (text == text_)

@@ -12,7 +12,7 @@ namespace kit {
 
 enum class Align { Left, Centre, Right };
 
-struct LabelSpec {
+struct LabelSettings {
     QString name;
     QRect box;
     QString text;
@@ -26,7 +26,7 @@ struct LabelSpec {
 
 class Label : public Control {
   public:
-    explicit Label(LabelSpec spec);
+    explicit Label(LabelSettings settings);
 
     const QString& text() const { return text_; }
     void setText(const QString& text);

@@ -15,7 +15,7 @@ struct Shortcut {
     bool matches(int pressedKey, Qt::KeyboardModifiers pressed) const;
 };
 
-struct MenuItemSpec {
+struct MenuItemSettings {
     QString name;
     QString caption;
     Shortcut shortcut;
@@ -24,13 +24,13 @@ struct MenuItemSpec {
 
 class MenuItem {
   public:
-    explicit MenuItem(MenuItemSpec spec) : spec_(std::move(spec)) {}
+    explicit MenuItem(MenuItemSettings settings) : settings_(std::move(settings)) {}
 
-    const QString& name() const { return spec_.name; }
-    const QString& caption() const { return spec_.caption; }
-    const Shortcut& shortcut() const { return spec_.shortcut; }
-    bool enabled() const { return spec_.enabled; }
-    void setEnabled(bool enabled) { spec_.enabled = enabled; }
+    const QString& name() const { return settings_.name; }
+    const QString& caption() const { return settings_.caption; }
+    const Shortcut& shortcut() const { return settings_.shortcut; }
+    bool enabled() const { return settings_.enabled; }
+    void setEnabled(bool enabled) { settings_.enabled = enabled; }
 
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
     void click() const {
@@ -39,7 +39,7 @@ class MenuItem {
     }
 
   private:
-    MenuItemSpec spec_;
+    MenuItemSettings settings_;
     std::function<void()> onClick_;
 };
 

@@ -15,7 +15,7 @@ namespace kit {
 
 enum class Glyph { Ok, Abort };
 
-struct PushButtonSpec {
+struct PushButtonSettings {
     QString name;
     QRect box;
     QString caption;
@@ -26,7 +26,7 @@ struct PushButtonSpec {
 
 class PushButton {
   public:
-    PushButton(const PushButtonSpec& spec, QWidget& parent);
+    PushButton(const PushButtonSettings& settings, QWidget& parent);
 
     QPushButton& widget() { return *button_; }
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }

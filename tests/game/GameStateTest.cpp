@@ -33,7 +33,7 @@ TEST(GameState, StartsWithTheWindowDescriptionsValues) {
 
 TEST(GameState, IncrementParsesAddsOneAndWritesDecimal) {
     VirtualRun run;
-    kit::Label field(kit::LabelSpec{});
+    kit::Label field(kit::LabelSettings{});
     const std::pair<const char*, const char*> cases[] = {
         {"0", "1"}, {"1", "2"}, {"9", "10"}, {"15", "16"}, {"99", "100"}};
     for (const auto& [before, after] : cases) {

@@ -194,7 +194,9 @@ TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
         {"not a bitmap", [](const QString& path) { writeFile(path, "GIF89a not a bitmap"); },
          "Bitmap image is not valid."},
         {"truncated",
-         [](const QString& path) { writeFile(path, readFile(QStringLiteral(SLOT_BITMAP_DIR "/11.bmp")).left(600)); },
+         [](const QString& path) {
+             writeFile(path, readFile(QStringLiteral(SLOT_BITMAP_DIR "/11.bmp")).left(600));
+         },
          "Stream read error."},
         {"impossible size",
          [](const QString& path) {

@@ -30,21 +30,21 @@ QRect ink(const QImage& image) {
     return box;
 }
 
-QRect inkOfLabel(const QString& text, kit::LabelSpec spec) {
+QRect inkOfLabel(const QString& text, kit::LabelSettings settings) {
     VirtualRun run;
     kit::Form form = blackForm();
-    spec.text = text;
-    form.add(spec);
+    settings.text = text;
+    form.add(settings);
     return ink(form.render());
 }
 
 TEST(Label, ShowsAmpersandsLiterally) {
-    const kit::LabelSpec spec{.box = {10, 10, 285, 25}, .font = kFont, .colour = Qt::white};
+    const kit::LabelSettings settings{.box = {10, 10, 285, 25}, .font = kFont, .colour = Qt::white};
     const int ampersand = QFontMetrics(kFont.toQFont()).horizontalAdvance(QLatin1Char('&'));
-    EXPECT_GE(inkOfLabel(QStringLiteral("&RQ"), spec).width(),
-              inkOfLabel(QStringLiteral("RQ"), spec).width() + ampersand - 2);
-    EXPECT_GT(inkOfLabel(QStringLiteral("\"&\""), spec).width(),
-              inkOfLabel(QStringLiteral("\"\""), spec).width());
+    EXPECT_GE(inkOfLabel(QStringLiteral("&RQ"), settings).width(),
+              inkOfLabel(QStringLiteral("RQ"), settings).width() + ampersand - 2);
+    EXPECT_GT(inkOfLabel(QStringLiteral("\"&\""), settings).width(),
+              inkOfLabel(QStringLiteral("\"\""), settings).width());
 }
 
 TEST(Label, CutsALineTooLongAtTheBoxWithoutWrapping) {
@@ -109,9 +109,9 @@ struct SlotScene {
     kit::Image& slot;
 
     explicit SlotScene(QRect box)
-        : slot((form.add(kit::ImageSpec{.box = {0, 0, 400, 200},
-                                        .picture = {"blue", solid(QSize(400, 200), Qt::blue)}}),
-                form.add(kit::ImageSpec{.box = box, .transparent = true}))) {}
+        : slot((form.add(kit::ImageSettings{.box = {0, 0, 400, 200},
+                                            .picture = {"blue", solid(QSize(400, 200), Qt::blue)}}),
+                form.add(kit::ImageSettings{.box = box, .transparent = true}))) {}
 
     static QImage solid(QSize size, QColor colour) {
         QImage image(size, QImage::Format_RGB32);

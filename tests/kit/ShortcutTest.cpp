@@ -23,12 +23,12 @@ TEST_P(Shortcuts, AreMatchedWithTheirExactModifiers) {
     VirtualRun run;
     kit::Form form({.name = "F", .clientSize = {100, 100}});
     QString seen;
-    form.add(kit::MenuItemSpec{.name = "NewGame1",
-                               .shortcut = {Qt::Key_N, Qt::ControlModifier},
-                               .enabled = press.newGameEnabled})
+    form.add(kit::MenuItemSettings{.name = "NewGame1",
+                                   .shortcut = {Qt::Key_N, Qt::ControlModifier},
+                                   .enabled = press.newGameEnabled})
         .setOnClick([&] { seen += QStringLiteral("[new game]"); });
-    form.add(kit::MenuItemSpec{.name = "FinalQuestion1",
-                               .shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})
+    form.add(kit::MenuItemSettings{.name = "FinalQuestion1",
+                                   .shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})
         .setOnClick([&] { seen += QStringLiteral("[final question]"); });
     form.setKeyHandler([&](QChar c) { seen += c; });
 
@@ -57,7 +57,7 @@ TEST(Shortcuts, ADisabledFormTakesNoKeys) {
     kit::Form form({.name = "F", .clientSize = {100, 100}});
     QString seen;
     form.setKeyHandler([&](QChar c) { seen += c; });
-    form.add(kit::MenuItemSpec{.shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})
+    form.add(kit::MenuItemSettings{.shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})
         .setOnClick([&] { seen += QStringLiteral("[final question]"); });
     form.setEnabled(false);
     run.keyAt(0, form, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
