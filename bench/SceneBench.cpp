@@ -33,7 +33,7 @@ void FullRepaint(benchmark::State& state) {
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void SlotFileLoad(benchmark::State& state) {
     Scene scene;
@@ -41,7 +41,7 @@ void SlotFileLoad(benchmark::State& state) {
     for (auto _ : state)
         assets::LoadSlotPicture(slot, assets::SlotLook::SlotNormal);
 }
-BENCHMARK(SlotFileLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SlotFileLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
