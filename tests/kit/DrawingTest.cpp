@@ -139,21 +139,23 @@ TEST(Image, TheBottomLeftColourOfAFileIsSeeThrough) {
     EXPECT_EQ(shown.pixel(61, 30), qRgb(0, 254, 0));
 }
 
-TEST(Image, APictureLargerThanItsBoxIsCutAndASmallerOneLeavesTheRestSeeThrough) {
-    SlotScene large({10, 10, 100, 50});
+TEST(Image, APictureLargerThanItsBoxIsCut) {
+    SlotScene scene({10, 10, 100, 50});
     QImage big = SlotScene::solid({300, 150}, Qt::red);
     big.setPixel(0, 149, qRgb(0, 0, 0)); // the see-through colour is black here
-    large.load(big);
-    QImage shown = large.form.render();
+    scene.load(big);
+    const QImage shown = scene.form.render();
     EXPECT_EQ(shown.pixel(109, 59), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(110, 30), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(50, 60), qRgb(0, 0, 255));
+}
 
-    SlotScene small({10, 10, 100, 50});
+TEST(Image, APictureSmallerThanItsBoxLeavesTheRestSeeThrough) {
+    SlotScene scene({10, 10, 100, 50});
     QImage little = SlotScene::solid({40, 20}, Qt::red);
     little.setPixel(0, 19, qRgb(0, 0, 0));
-    small.load(little);
-    shown = small.form.render();
+    scene.load(little);
+    const QImage shown = scene.form.render();
     EXPECT_EQ(shown.pixel(49, 29), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(50, 29), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(49, 30), qRgb(0, 0, 255));
