@@ -25,8 +25,6 @@ class EventLoop {
     // A timer was switched off: a tick of it that waits is dropped.
     void dropTick(Timer& timer);
 
-    bool inChain() const { return inChain_; }
-
     // Ends the run: nothing more is handled.
     void stop();
     bool stopped() const { return stopped_; }

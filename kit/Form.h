@@ -29,14 +29,11 @@ enum class Frame {
     NoButtons,    // caption without any buttons
 };
 
-enum class Placement { ScreenCentre, OwnerCentre };
-
 struct FormSettings {
     QString name;
     QString caption;
     QSize clientSize;
     Frame frame = Frame::CloseBoxOnly;
-    Placement placement = Placement::ScreenCentre;
     QColor background = Qt::black;
 };
 
@@ -60,7 +57,6 @@ class Form {
     PushButton& add(const PushButtonSettings& settings);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    const std::vector<std::unique_ptr<MenuItem>>& menu() const { return menu_; }
 
     // Handler of character keys that no shortcut took.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
@@ -74,6 +70,7 @@ class Form {
     void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
     bool doubleBuffered() const { return doubleBuffered_; }
 
+    // Shows the form; the first time, centred on the screen.
     void show();
     // Shows this form over `owner` and returns when it has closed. The owner
     // takes no input meanwhile.

@@ -22,8 +22,6 @@ class Image : public Control {
     explicit Image(ImageSettings settings);
 
     const QString& pictureSource() const { return source_; }
-    bool stretched() const { return stretched_; }
-    bool transparent() const { return transparent_; }
 
     void setPicture(const Picture& picture);
     // Reads a bitmap file; on failure the old picture stays and the error propagates.
