@@ -12,15 +12,13 @@
 
 namespace {
 
-bool starting = true;
 QStringList startMessages;
 
-// Qt ends the process when it cannot reach a display; say so in one plain line
-// instead of its own report. Messages of a start that works are passed on.
+// Installed while Qt starts: Qt ends the process when it cannot reach a display;
+// say so in one plain line instead of its own report. The messages of a start
+// that works are passed on afterwards.
 void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!starting) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    } else if (type != QtFatalMsg) {
+    if (type != QtFatalMsg) {
         startMessages << message;
     } else {
         const QString display = qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"));
@@ -41,7 +39,6 @@ int main(int argc, char* argv[]) {
     }
     const QtMessageHandler defaultHandler = qInstallMessageHandler(reportStartFailure);
     QApplication qt(argc, argv);
-    starting = false;
     for (const QString& message : std::as_const(startMessages))
         std::fprintf(stderr, "%s\n", qPrintable(message));
     qInstallMessageHandler(defaultHandler);
