@@ -6,8 +6,27 @@ namespace game {
 
 Game::Game(ui::TForm1& form) : state(form), form_(form) {
     form.Button3.setOnClick([this] { StartGame(); });
+    form.Button1.setOnClick([this] { FinalAnswer(); });
+    form.Button2.setOnClick([this] { Wrong(); });
+    form.Button4.setOnClick([this] { Milestone5(); });
+    form.Button5.setOnClick([this] { Milestone10(); });
+    form.Button7.setOnClick([this] { Milestone15(); });
+    form.Button8.setOnClick([this] { GoodBye(); });
     for (int level = 1; level <= LevelCount; ++level)
         form.loaderButtons[std::size_t(level - 1)].setOnClick([this, level] { state.pool.LoadLevel(level); });
+    form.NewGame1.setOnClick([this] { NewGame1Click(); });
+    form.FinalQuestion1.setOnClick([this] { FinalQuestion1Click(); });
+    form.form.setKeyHandler([this](QChar typed) { FormKeyPress(typed); });
+}
+
+void Game::showQuestionDisplay(bool visible) {
+    for (kit::Control* control : form_.questionDisplay())
+        control->setVisible(visible);
+}
+
+void Game::showRankBanner(bool visible) {
+    for (kit::Control* control : form_.rankBanner())
+        control->setVisible(visible);
 }
 
 } // namespace game

@@ -1,7 +1,10 @@
-// The game operations of the main window, each the click of a hidden button.
+// The game operations of the main window. Each is the click of a hidden
+// button, of a menu command, or the window's key handler.
 #pragma once
 
 #include "game/GameState.h"
+
+#include <QChar>
 
 namespace ui {
 class TForm1;
@@ -19,7 +22,32 @@ class Game {
     // turn, then sets `CorrectAnswer`.
     void StartGame();
 
+    // A typed character: an answer key chooses its answer while a question
+    // waits, and the game judges it after a suspense pause.
+    void FormKeyPress(QChar typed);
+    // Judges `ChosenAnswer`: a right one blinks and leads on, a wrong one runs `Wrong`.
+    void FinalAnswer();
+    // Flashes the right answer three times, then shows the lost game's screen.
+    void Wrong();
+
+    // The rank banner after questions 5 and 10, for four seconds.
+    void Milestone5();
+    void Milestone10();
+    // The screen of a won game.
+    void Milestone15();
+    // The screen of a lost game, with the rank earned.
+    void GoodBye();
+
+    // Ctrl+N: clears the final screen and presents question 1 of the next game.
+    void NewGame1Click();
+    // Ctrl+Alt+F: the game goes on as if at question 14.
+    void FinalQuestion1Click();
+
   private:
+    void showMilestone(const QString& rank);
+    void showQuestionDisplay(bool visible);
+    void showRankBanner(bool visible);
+
     ui::TForm1& form_;
 };
 

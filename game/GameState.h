@@ -16,6 +16,9 @@ class TForm1;
 
 namespace game {
 
+// `AnswerLock` while answer keys are ignored; it is empty while a question waits.
+inline const QString kAnswerLocked = QStringLiteral("FINAL ANSWER");
+
 // Parses a field's decimal text, adds one and writes it back.
 void increment(kit::Label& field);
 // A field's decimal text as a number.

@@ -1,7 +1,7 @@
-#include "assets/SlotPicture.h"
 #include "game/Draw.h"
 #include "game/Game.h"
 #include "game/PresentationRules.h"
+#include "game/SlotLooks.h"
 #include "kit/Application.h"
 #include "ui/TForm1.h"
 
@@ -15,7 +15,7 @@ void Game::StartGame() {
     for (const ui::AnswerControls& answer : answers)
         answer.slot.setVisible(true);
     for (const ui::AnswerControls& answer : answers)
-        assets::LoadSlotPicture(answer.slot, assets::SlotLook::SlotNormal);
+        loadLookOrKeep(answer.slot, assets::SlotLook::SlotNormal);
 
     form_.Label3.setVisible(false);
     for (const ui::AnswerControls& answer : answers) {

@@ -30,6 +30,13 @@ void EventLoop::dropTick(Timer& timer) {
     std::erase(dueTimers_, &timer);
 }
 
+void EventLoop::reportAndGoOn(const QString& message) {
+    if (reportedInChain_.contains(message))
+        return;
+    reportedInChain_ << message;
+    report_.show(message);
+}
+
 void EventLoop::stop() {
     stopped_ = true;
     inputs_.clear();
@@ -54,6 +61,7 @@ void EventLoop::drain() {
 
 void EventLoop::runChain(const std::function<void()>& handler) {
     inChain_ = true;
+    reportedInChain_.clear();
     try {
         handler();
     } catch (const Error& error) {

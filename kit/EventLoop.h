@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -24,6 +25,11 @@ class EventLoop {
     void timerDue(Timer& timer);
     // A timer was switched off: a tick of it that waits is dropped.
     void dropTick(Timer& timer);
+
+    // Shows `message` as the report of a failed step, but lets the running chain
+    // go on. Within one chain each distinct message is shown once, so a file
+    // that a step reads again and again brings up one box, not one per read.
+    void reportAndGoOn(const QString& message);
 
     // Ends the run: nothing more is handled.
     void stop();
@@ -50,6 +56,7 @@ class EventLoop {
     ErrorReport& report_;
     std::deque<std::function<void()>> inputs_;
     std::vector<Timer*> dueTimers_;
+    QStringList reportedInChain_;
     bool inChain_ = false;
     bool stopped_ = false;
 };

@@ -161,4 +161,13 @@ std::array<AnswerControls, 4> TForm1::answers() const {
              {Image7, Label7, Label11}}};
 }
 
+std::array<kit::Control*, 16> TForm1::questionDisplay() const {
+    return {&Image2, &Label2, &Image3, &Label3, &Image4, &Image5, &Image6,  &Image7,
+            &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label11};
+}
+
+std::array<kit::Control*, 4> TForm1::rankBanner() const {
+    return {&Image10, &Image11, &Image12, &Label15};
+}
+
 } // namespace ui

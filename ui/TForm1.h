@@ -109,6 +109,11 @@ class TForm1 {
 
     // Answer A, B, C, D -> its controls.
     std::array<AnswerControls, 4> answers() const;
+    // The question display: banner, question frame and text, the four answers.
+    std::array<kit::Control*, 16> questionDisplay() const;
+    // The rank banner with its two diamonds and text; the final screens add the
+    // light-burst strip `Image9` behind it.
+    std::array<kit::Control*, 4> rankBanner() const;
 };
 
 } // namespace ui

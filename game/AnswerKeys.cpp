@@ -1,0 +1,21 @@
+#include "game/AnswerKeys.h"
+
+#include <QStringView>
+
+namespace game {
+
+namespace {
+
+// One row an answer: every character that chooses it.
+constexpr QStringView kKeys[] = {u"aA1фФ", u"bB2иИ", u"cC3сС", u"dD4вВ"};
+
+} // namespace
+
+int answerForCharacter(QChar typed) {
+    for (int answer = 1; answer <= 4; ++answer)
+        if (kKeys[answer - 1].contains(typed))
+            return answer;
+    return 0;
+}
+
+} // namespace game

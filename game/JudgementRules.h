@@ -1,0 +1,23 @@
+// The pace of judging an answer.
+#pragma once
+
+namespace game {
+
+// Suspense after a choice: 300 ms for each number of the question.
+constexpr int kSuspensePerQuestion = 300;
+// A right answer blinks its slot this many rounds, drawn anew for each answer.
+constexpr int kFewestBlinkRounds = 3;
+constexpr int kMostBlinkRounds = 5;
+// After a right answer's blinking, before whatever comes next.
+constexpr int kAfterRightPause = 1000;
+// After a wrong answer the right one flashes this often, 200 ms a half.
+constexpr int kWrongFlashes = 3;
+constexpr int kWrongFlashHalf = 200;
+// After the flashing, before the end-of-game screen.
+constexpr int kBeforeGoodByePause = 300;
+
+int SuspensePause(int question);
+// Half a blink of a right answer: 100 ms for questions 1 to 5, 300 ms later on.
+int BlinkHalfPeriod(int question);
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "game/Game.h"
+#include "game/Ranks.h"
+#include "kit/Font.h"
+#include "ui/TForm1.h"
+
+namespace game {
+
+void Game::NewGame1Click() {
+    form_.Label15.setFontPixels(kit::pointsToPixels(kRankPoints));
+    form_.NewGame1.setEnabled(false);
+    for (kit::Timer* timer : {&form_.Timer6, &form_.Timer3, &form_.Timer5, &form_.Timer4})
+        timer->setEnabled(false);
+    form_.Label16.setText(QString());
+    form_.Label17.setText(QString());
+    state.SlideNumber.setText(QStringLiteral("1"));
+    state.QuestionNumber.setText(QStringLiteral("1"));
+    form_.Label19.setVisible(false);
+    form_.Image9.setVisible(false);
+    showRankBanner(false);
+    increment(state.GameNumber);
+    form_.Button3.click();
+}
+
+void Game::FinalQuestion1Click() {
+    state.QuestionNumber.setText(QStringLiteral("14"));
+}
+
+} // namespace game

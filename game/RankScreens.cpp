@@ -1,0 +1,47 @@
+#include "game/Game.h"
+#include "game/Ranks.h"
+#include "kit/Application.h"
+#include "kit/Font.h"
+#include "ui/TForm1.h"
+
+namespace game {
+
+void Game::showMilestone(const QString& rank) {
+    showRankBanner(true);
+    form_.Label15.setText(rank);
+    showQuestionDisplay(false);
+    form_.form.repaint();
+    kit::pause(kMilestonePause);
+    showRankBanner(false);
+    form_.form.repaint();
+}
+
+void Game::Milestone5() {
+    showMilestone(kRankAfter5);
+}
+
+void Game::Milestone10() {
+    showMilestone(kRankAfter10);
+}
+
+void Game::Milestone15() {
+    form_.Label15.setFontPixels(kit::pointsToPixels(kWonRankPoints));
+    form_.Image9.setVisible(true);
+    showRankBanner(true);
+    form_.Label15.setText(kRankAfter15);
+    form_.Timer4.setEnabled(true);
+    showQuestionDisplay(false);
+    form_.form.repaint();
+    form_.Timer5.setEnabled(true);
+}
+
+void Game::GoodBye() {
+    form_.Label15.setText(rankOfLostGame(number(state.QuestionNumber)));
+    form_.Image9.setVisible(true);
+    showRankBanner(true);
+    showQuestionDisplay(false);
+    form_.form.repaint();
+    form_.Timer5.setEnabled(true);
+}
+
+} // namespace game
