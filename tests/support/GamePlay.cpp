@@ -1,0 +1,45 @@
+#include "support/GamePlay.h"
+
+namespace testing_support {
+
+GamePlay::GamePlay(const QString& programFolder, quint32 seed)
+    : run(programFolder, seed), program(QStringLiteral(MAKER_URL)), form(program.Form1),
+      state(program.game.state) {
+    // The rules window and the start wait have tests of their own: these games
+    // start with `present`.
+    form.Timer2.setEnabled(false);
+    run.watch(form.form);
+}
+
+void GamePlay::present(int question) {
+    state.QuestionNumber.setText(QString::number(question));
+    run.app.loop().post([this] { form.Button3.click(); });
+}
+
+bool GamePlay::waiting() const {
+    return state.AnswerLock.text().isEmpty();
+}
+
+QString GamePlay::rightKey() const {
+    return QString(QChar('a' + state.CorrectAnswer.text().toInt() - 1));
+}
+
+QString GamePlay::wrongKey() const {
+    return QString(QChar('a' + state.CorrectAnswer.text().toInt() % 4));
+}
+
+void GamePlay::type(const QString& text) {
+    run.typeAt(now(), form.form, text);
+    run.clock.runTo(now());
+}
+
+void GamePlay::press(int key, Qt::KeyboardModifiers modifiers) {
+    run.keyAt(now(), form.form, key, modifiers);
+    run.clock.runTo(now());
+}
+
+void GamePlay::wait(qint64 ms) {
+    run.clock.runTo(now() + ms);
+}
+
+} // namespace testing_support
