@@ -2,6 +2,7 @@
 // the start sequence that leads from the rules to the first question.
 #pragma once
 
+#include "effects/ScreenEffects.h"
 #include "game/Game.h"
 #include "ui/TForm1.h"
 #include "ui/TForm2.h"
@@ -15,6 +16,7 @@ class Program {
 
     ui::TForm1 Form1;
     game::Game game{Form1};
+    effects::ScreenEffects effects;
     ui::TForm2 Form2;
 
     void FormCreate();

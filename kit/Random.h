@@ -16,6 +16,10 @@ class Random {
     // A whole number from 0 to bound - 1, each equally likely.
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
 
+    // A source of its own, seeded from this one: what is drawn from either
+    // leaves the other's sequence alone.
+    Random split() { return Random(engine_()); }
+
   private:
     std::mt19937 engine_;
 };

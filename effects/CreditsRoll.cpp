@@ -1,0 +1,48 @@
+#include "effects/Credits.h"
+#include "effects/ScreenEffects.h"
+#include "game/GameState.h"
+#include "ui/TForm1.h"
+
+namespace effects {
+
+namespace {
+
+constexpr int kLastSlide = 7;
+// The alternate slide 7 comes when a draw below 17 gives 15 or 16.
+constexpr int kSlideDrawBound = 17;
+constexpr int kAlternateFrom = 15;
+
+const QString kLastGame = QStringLiteral("7");
+// The eighth tick blanks the slide area, the tenth stops the roll.
+constexpr int kBlankingSlide = 8;
+constexpr int kStoppingSlide = 10;
+
+} // namespace
+
+void ScreenEffects::Timer5Timer() {
+    const bool lastGame = state_.GameNumber.text() == kLastGame;
+    if (lastGame)
+        form_.Label19.setText(kExitPrompt);
+    form_.Timer6.setEnabled(true);
+    if (!lastGame)
+        form_.NewGame1.setEnabled(true);
+    form_.Label16.setVisible(true);
+    form_.Label17.setVisible(true);
+
+    const int slide = game::number(state_.SlideNumber);
+    const auto show = [this](const Slide& shown) {
+        form_.Label16.setText(shown.heading);
+        form_.Label17.setText(shown.body);
+    };
+    if (slide >= 1 && slide <= kLastSlide)
+        show(creditsSlide(slide, makerAddress_));
+    if (slideDraw.below(kSlideDrawBound) >= kAlternateFrom && slide == kLastSlide)
+        show(alternateSlide7());
+    if (slide == kBlankingSlide)
+        show({});
+    if (slide == kStoppingSlide)
+        form_.Timer5.setEnabled(false);
+    game::increment(state_.SlideNumber);
+}
+
+} // namespace effects
