@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kit {
 
 Label::Label(LabelSettings settings)
@@ -33,6 +35,24 @@ void Label::setColour(QColor colour) {
     changed();
 }
 
+namespace {
+
+// Lines follow one another at the font's height, with no extra leading.
+int lineHeight(const QFontMetrics& metrics) {
+    return metrics.height();
+}
+
+} // namespace
+
+bool Label::textFits() const {
+    const QFontMetrics metrics(font_.toQFont());
+    const QStringList lines = layoutLines(text_, metrics, box().width(), wrap_);
+    if (lines.size() * lineHeight(metrics) > box().height())
+        return false;
+    return std::ranges::all_of(
+        lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= box().width(); });
+}
+
 void Label::paint(QPainter& painter) const {
     if (text_.isEmpty())
         return;
@@ -40,7 +60,7 @@ void Label::paint(QPainter& painter) const {
     const QFontMetrics metrics(font);
     const QRect area = box();
     const QStringList lines = layoutLines(text_, metrics, area.width(), wrap_);
-    const int lineHeight = metrics.height();
+    const int lineHeight = kit::lineHeight(metrics);
     int y = area.top();
     if (centreVertically_)
         y += (area.height() - int(lines.size()) * lineHeight) / 2;

@@ -34,6 +34,9 @@ class Label : public Control {
     void setFontPixels(int pixelSize);
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
+    // Whether the text shows whole when drawn: every line within the box's
+    // width and all the lines together within its height.
+    bool textFits() const;
 
     // A label with a click handler takes mouse clicks and shows a hand pointer.
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }

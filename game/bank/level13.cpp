@@ -5,7 +5,7 @@ namespace game::bank {
 
 const Level<20> level13 = {{
     {"Файлы с расширением .xcf — это родной формат какого графического редактора?", {"Paint.NET", "Krita", "GIMP", "Inkscape"}, 3},
-    {"Какое имя носит стоп-ошибка Windows с кодом 0x0000007B?", {"INACCESSIBLE_BOOT_DEVICE", "IRQL_NOT_LESS_OR_EQUAL", "KMODE_EXCEPTION_NOT_HANDLED", "UNMOUNTABLE_BOOT_VOLUME"}, 1},
+    {"Какое имя носит стоп-ошибка Windows с кодом 0x0000007B?", {"INACCESSIBLE_BOOT_DEVICE", "IRQL_NOT_LESS_OR_EQUAL", "KERNEL_DATA_INPAGE_ERROR", "UNMOUNTABLE_BOOT_VOLUME"}, 1},
     {"В каком году компания CompuServe представила формат изображений GIF?", {"1984", "1990", "1992", "1987"}, 4},
     {"Каков максимальный размер одного файла в файловой системе FAT32?", {"2 ГБ", "32 ГБ", "4 ГБ без одного байта", "2 ТБ"}, 3},
     {"В каком университете учился в аспирантуре Роберт Моррис, запустивший в 1988 году знаменитый сетевой червь?", {"Стэнфорд", "Корнелл", "Беркли", "Карнеги-Меллон"}, 2},

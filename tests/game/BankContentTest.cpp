@@ -1,5 +1,8 @@
 // Everything about the bank's content that a program can check.
+#include "game/PresentationRules.h"
 #include "game/bank/Bank.h"
+#include "support/VirtualRun.h"
+#include "ui/TForm1.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -181,6 +184,28 @@ TEST(BankContent, TheSpecialTextsAreThereExactlyAsWritten) {
     EXPECT_TRUE(angleBrackets);
     EXPECT_TRUE(ampersandRq);
     EXPECT_TRUE(quotedAmpersand);
+}
+
+// Shown in the main window at the font size the presentation picks, every question fits its box
+// and every answer its label: measured by the labels themselves, as they draw.
+TEST(BankContent, EveryTextFitsItsLabel) {
+    testing_support::VirtualRun run; // the window's timers need an application
+    ui::TForm1 form;
+    const std::array<ui::AnswerControls, 4> answers = form.answers();
+    for (const Entry& e : allQuestions()) {
+        const QString question = text(e.row.question);
+        form.Label3.setFontPixels(game::questionFontPixels(question));
+        form.Label3.setText(question);
+        EXPECT_TRUE(form.Label3.textFits()) << where(e);
+        for (int answer = 1; answer <= 4; ++answer) {
+            kit::Label& label = answers[std::size_t(answer - 1)].text;
+            const QString answerText = text(e.row.answers[std::size_t(answer - 1)]);
+            label.setFontPixels(game::answerFontPixels(answer, answerText));
+            label.setText(answerText);
+            EXPECT_TRUE(label.textFits())
+                << where(e) << " answer " << answer << ": " << answerText.toStdString();
+        }
+    }
 }
 
 // Level 5's arithmetic rows are worked out here: exactly the keyed answer is right.
