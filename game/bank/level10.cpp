@@ -26,7 +26,7 @@ const Level<26> level10 = {{
     {"Под каким названием раньше выпускался антивирус Евгения Касперского?", {"Aidstest", "AVP", "ADinf", "Dr.Web"}, 2},
     {"С помощью какой программы рассылал себя макровирус Melissa в 1999 году?", {"Eudora", "The Bat!", "Microsoft Outlook", "Netscape Messenger"}, 3},
     {"Какая компания разработала стандарт сетевой загрузки PXE?", {"Microsoft", "IBM", "Hewlett-Packard", "Intel"}, 4},
-    {"Как зовут демонёнка с трезубцем — талисман BSD?", {"Tux", "Puffy", "Beastie", "Wilber"}, 3},
+    {"Как зовут демонёнка с трезубцем — талисмана BSD?", {"Tux", "Glenda", "Beastie", "Wilber"}, 3},
     {"Какой веб-сервер атаковал червь Code Red в 2001 году?", {"Apache", "Microsoft IIS", "Netscape Enterprise Server", "Lotus Domino"}, 2},
     {"Как называется пакетный фильтр, созданный в 2001 году в рамках проекта OpenBSD?", {"PF", "ipfw", "iptables", "IPFilter"}, 1},
     {"По названию какой организации назван стандартный тестовый файл для проверки антивирусов?", {"CARO", "WildList", "EICAR", "AMTSO"}, 3},
