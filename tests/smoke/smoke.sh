@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# End-to-end: the real program in a real window under Xvfb. The rules window
-# comes up, Enter presses Start, and question 1's banner reaches the screen
-# as the off-screen render draws it.
+# End-to-end: the real program in a real window under Xvfb, played with the
+# keyboard alone. The rules window comes up, Tab, Tab and Enter press Start,
+# question 1's banner reaches the screen as the off-screen render draws it, an
+# answer key is taken, the game ends, the credits roll and Ctrl+N starts the
+# next game.
 set -euo pipefail
 
 program=$1
@@ -37,12 +39,67 @@ same_as_golden() { # area, screenshot, golden name
 import -window "$main" "$work/start.png"
 same_as_golden 777x115+0+0 "$work/start.png" start-scene
 
-xdotool windowfocus --sync "$rules"
-xdotool key Return
-# The banner shows 1500 ms after Start; the question follows 1000 ms later.
-sleep 2.1
-import -window "$main" "$work/screen.png"
+same_region() { # area, two images: true when the area is the same in both
+    convert "$2" -crop "$1" +repage "$work/a.png"
+    convert "$3" -crop "$1" +repage "$work/b.png"
+    local differing
+    differing=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
+    [ "$differing" = 0 ]
+}
+shot() { import -window "$main" "$work/$1.png"; }
 
-same_as_golden 281x36+520+32 "$work/screen.png" question-1
+# Keys from here on go to whatever window the desktop gives them: no clicks.
+xdotool windowfocus --sync "$rules"
+# Tab goes round the two buttons only: Start, Exit, Start.
+xdotool key Tab Tab Return
+# The banner shows 1500 ms after Start and answer D 4500 ms later.
+sleep 2.1
+shot banner
+same_as_golden 281x36+520+32 "$work/banner.png" question-1
+sleep 4.2
+shot question
+answers=777x98+0+472
+slot_a=417x49+0+472
+
+# Alt+A is no answer; a plain A is taken by the main window without a click.
+xdotool key alt+a
+sleep 0.5
+shot after-alt
+same_region "$answers" "$work/question.png" "$work/after-alt.png" || { echo "Alt+A answered"; exit 1; }
+# Ctrl+Alt+F first, so that a right answer leads to question 15 and the game ends soon.
+xdotool key ctrl+alt+f a
+sleep 0.3
+shot chosen
+same_region "$slot_a" "$work/question.png" "$work/chosen.png" && { echo "the answer key was not taken"; exit 1; }
+
+# The final screen shows the light-burst strip; keys typed meanwhile answer question 15.
+strip=777x14+0+448
+convert "$golden_dir/lost-screen.png" "$work/lost.png"
+for _ in $(seq 1 80); do
+    shot now
+    same_region "$strip" "$work/now.png" "$work/lost.png" && break
+    xdotool key a
+    sleep 0.5
+done
+same_region "$strip" "$work/now.png" "$work/lost.png" || { echo "no final screen"; exit 1; }
+cp "$work/now.png" "$work/final.png"
+
+# The first slide comes 4444 ms after the final screen, and the prompt blinks
+# by 5394 ms: wait for the prompt, then the slide must be there too.
+prompt=385x25+376+416
+for _ in $(seq 1 40); do
+    sleep 0.2
+    shot slide
+    same_region "$prompt" "$work/final.png" "$work/slide.png" || break
+done
+same_region "$prompt" "$work/final.png" "$work/slide.png" && { echo "no prompt"; exit 1; }
+same_region 449x41+312+104 "$work/final.png" "$work/slide.png" && { echo "no credits slide"; exit 1; }
+
+# Ctrl+N starts the next game at question 1.
+xdotool key ctrl+n
+sleep 0.5
+shot new-game
+same_as_golden 281x36+520+32 "$work/new-game.png" question-1
+
 kill -0 $pid || { echo "the program ended early"; cat "$work/program.log"; exit 1; }
-echo "rules window, Enter and the first banner seen on the real screen"
+echo "rules window by Tab and Enter, question 1, an answer without a click, the final screen, a credits slide, the prompt and Ctrl+N seen on the real screen"
