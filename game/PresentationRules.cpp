@@ -24,7 +24,7 @@ int questionFontPixels(const QString& question) {
     return fontPixels(question.size(), kQuestionLengthLimit);
 }
 
-// Answer B's label is the widest and takes longer texts at the normal size.
+// Answer B keeps the normal size up to 65 characters, the others up to 55.
 int answerFontPixels(int answer, const QString& text) {
     return fontPixels(text.size(), answer == 2 ? 65 : 55);
 }
