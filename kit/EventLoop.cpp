@@ -70,6 +70,8 @@ void EventLoop::runChain(const std::function<void()>& handler) {
         report_.show(QString::fromUtf8(error.what()));
     }
     inChain_ = false;
+    if (chainEndListener_)
+        chainEndListener_();
 }
 
 EventLoop::ModalScope::ModalScope(EventLoop& loop) : loop_(loop), outerInChain_(loop.inChain_) {

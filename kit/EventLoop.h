@@ -31,6 +31,9 @@ class EventLoop {
     // that a step reads again and again brings up one box, not one per read.
     void reportAndGoOn(const QString& message);
 
+    // Called each time an event's chain has ended, before the next is handled.
+    void setChainEndListener(std::function<void()> listener) { chainEndListener_ = std::move(listener); }
+
     // Ends the run: nothing more is handled.
     void stop();
     bool stopped() const { return stopped_; }
@@ -57,6 +60,7 @@ class EventLoop {
     std::deque<std::function<void()>> inputs_;
     std::vector<Timer*> dueTimers_;
     QStringList reportedInChain_;
+    std::function<void()> chainEndListener_;
     bool inChain_ = false;
     bool stopped_ = false;
 };
