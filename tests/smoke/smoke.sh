@@ -3,7 +3,7 @@
 # keyboard alone. The rules window comes up, Tab, Tab and Enter press Start,
 # question 1's banner reaches the screen as the off-screen render draws it, an
 # answer key is taken, the game ends, the credits roll and Ctrl+N starts the
-# next game.
+# next game, and Alt+F4 ends the program cleanly.
 set -euo pipefail
 
 program=$1
@@ -102,4 +102,15 @@ shot new-game
 same_as_golden 281x36+520+32 "$work/new-game.png" question-1
 
 kill -0 $pid || { echo "the program ended early"; cat "$work/program.log"; exit 1; }
-echo "rules window by Tab and Enter, question 1, an answer without a click, the final screen, a credits slide, the prompt and Ctrl+N seen on the real screen"
+
+# Alt+F4 during the presentation ends the program once the presentation is over:
+# exit code 0 and not a word (a sanitizer build would report leaks here).
+xdotool key alt+F4
+(sleep 10 && kill $pid 2>/dev/null) &
+watchdog=$!
+status=0
+wait $pid || status=$?
+kill $watchdog 2>/dev/null || true
+[ "$status" = 0 ] || { echo "the program ended with $status (143: Alt+F4 did not end it)"; cat "$work/program.log"; exit 1; }
+[ -s "$work/program.log" ] && { echo "the program said:"; cat "$work/program.log"; exit 1; }
+echo "rules window by Tab and Enter, question 1, an answer without a click, the final screen, a credits slide, the prompt, Ctrl+N and Alt+F4 seen on the real screen"
