@@ -33,6 +33,9 @@ MenuItem& Form::add(MenuItemSettings settings) {
 }
 
 PushButton& Form::add(const PushButtonSettings& settings) {
+    // Tab goes round the buttons only: a window that takes the focus itself
+    // would be a stop of its own, where Enter and Space do nothing.
+    widget_->setFocusPolicy(Qt::NoFocus);
     buttons_.push_back(std::make_unique<PushButton>(settings, *widget_));
     return *buttons_.back();
 }
@@ -68,6 +71,10 @@ void Form::showModal(Form& owner) {
         app.clock().runUntil([this, &app] { return !shown_ || app.terminated(); });
     }
     owner.setEnabled(true);
+    // Qt activates no window when a modal one closes; without a window manager
+    // the keys would go nowhere until the player clicks.
+    if (owner.shown_ && !app.terminated())
+        owner.widget_->activateWindow();
 }
 
 void Form::close() {
@@ -125,6 +132,12 @@ QImage Form::render() const {
 void Form::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (!enabled_)
         return;
+    // The desktop's own close key, where no window manager takes it first.
+    if (settings_.frame == Frame::CloseBoxOnly &&
+        Shortcut{Qt::Key_F4, Qt::AltModifier}.matches(key, modifiers)) {
+        closeRequested();
+        return;
+    }
     Application::current().loop().post([this, key, modifiers, text] { handleKey(key, modifiers, text); });
 }
 
@@ -156,6 +169,9 @@ void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& te
             return;
         }
     }
+    // Held with Ctrl or Alt a key makes no character, though X11 gives it a text.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+        return;
     if (keyHandler_)
         for (const QChar character : text)
             keyHandler_(character);

@@ -53,12 +53,13 @@ class Form {
     Image& add(ImageSettings settings);
     Label& add(LabelSettings settings);
     MenuItem& add(MenuItemSettings settings);
-    // A real push button over all pictures and labels; tab order is the order added.
+    // A real push button over all pictures and labels; tab order is the order
+    // added, and a form with buttons is no tab stop itself.
     PushButton& add(const PushButtonSettings& settings);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
-    // Handler of character keys that no shortcut took.
+    // Handler of character keys that no shortcut took, typed without Ctrl or Alt.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
     // Closing the main form ends the run.
     void setMain(bool main) { main_ = main; }
@@ -73,7 +74,7 @@ class Form {
     // Shows the form; the first time, centred on the screen.
     void show();
     // Shows this form over `owner` and returns when it has closed. The owner
-    // takes no input meanwhile.
+    // takes no input meanwhile and is the active window again afterwards.
     void showModal(Form& owner);
     void close();
 
@@ -93,7 +94,8 @@ class Form {
     // The client area as drawn now, without real buttons.
     QImage render() const;
 
-    // Input from the desktop, queued as events of the event loop.
+    // Input from the desktop, queued as events of the event loop. On a form
+    // with a close box, Alt+F4 is a close request.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void closeRequested();
     void mouseClicked(QPoint at);

@@ -1,11 +1,14 @@
 // From start-up to the first question: the rules window, Start, Exit and the 1500 ms wait.
 #include "app/Program.h"
 #include "kit/ShellOpen.h"
+#include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using testing_support::Repaint;
@@ -27,12 +30,12 @@ struct StartUp {
     QPushButton& exit() { return program.Form2.BitBtn2.widget(); }
     bool rulesShown() const { return program.Form2.form.shown(); }
 
-    // Presses `key` at `when` on the widget that has the focus in the rules window.
-    void pressAt(qint64 when, Qt::Key key) {
-        run.clock.at(when, [key] {
+    // Presses `key` at `when` on the widget that has the focus.
+    void pressAt(qint64 when, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        run.clock.at(when, [key, modifiers] {
             QWidget* focus = QApplication::focusWidget();
             ASSERT_NE(focus, nullptr);
-            QTest::keyClick(focus, key);
+            QTest::keyClick(focus, key, modifiers);
         });
     }
 };
@@ -68,6 +71,49 @@ TEST(RulesWindow, StartHasTheFocusAndSpaceOrEnterPressIt) {
         EXPECT_FALSE(s.rulesShown()) << key;
         EXPECT_TRUE(s.program.Form1.Timer3.enabled()) << key;
     }
+}
+
+TEST(StartSequence, AfterStartTheMainWindowIsActiveAndTakesKeys) {
+    StartUp s;
+    QString typed;
+    s.program.Form1.form.setKeyHandler([&](QChar c) { typed += c; });
+    s.pressAt(20, Qt::Key_Return);
+    s.run.clock.at(30, [&] {
+        QApplication::processEvents(); // what the desktop's loop does between events
+        QWidget* main = &s.program.Form1.form.widget();
+        EXPECT_EQ(QApplication::activeWindow(), main);
+        EXPECT_EQ(QApplication::focusWidget(), main);
+    });
+    s.pressAt(40, Qt::Key_B);
+    s.run.clock.runTo(50);
+    EXPECT_EQ(typed, QStringLiteral("b"));
+}
+
+TEST(RulesWindow, TabAndShiftTabGoRoundTheTwoButtonsOnly) {
+    StartUp s;
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        QPushButton* focus;
+    } steps[] = {
+        {{}, &s.exit()},
+        {{}, &s.start()},
+        {{}, &s.exit()},
+        {Qt::ShiftModifier, &s.start()},
+        {Qt::ShiftModifier, &s.exit()},
+        {Qt::ShiftModifier, &s.start()},
+    };
+    qint64 when = 20;
+    for (const auto& step : steps) {
+        s.pressAt(when, Qt::Key_Tab, step.modifiers);
+        s.run.clock.at(when + 5, [&s, &step, when] {
+            EXPECT_EQ(QApplication::focusWidget(), step.focus) << "at " << when;
+        });
+        when += 10;
+    }
+    s.pressAt(when, Qt::Key_Return);
+    s.run.clock.runTo(when + 10);
+    EXPECT_FALSE(s.rulesShown());
+    EXPECT_TRUE(s.program.Form1.Timer3.enabled());
 }
 
 TEST(RulesWindow, TabMovesToExitWhichEndsTheProgramWithoutAGame) {
@@ -167,6 +213,36 @@ TEST(RulesWindow, TheLinkShowsTheBuildsAddressAndOnlyWebAddressesAreOpened) {
     };
     for (const auto& [address, web] : addresses)
         EXPECT_EQ(kit::isWebAddress(QString::fromLatin1(address)), web) << address;
+}
+
+// Sees the addresses handed to the desktop for one scheme, while it lives.
+class OpenedAddresses {
+  public:
+    explicit OpenedAddresses(const QString& scheme) : scheme_(scheme) {
+        // Invoking a signal by name emits it: a Qt object whose signal takes a
+        // QUrl serves as the handler without a class of our own.
+        QObject::connect(&receiver_, &QTextDocument::baseUrlChanged,
+                         [this](const QUrl& url) { addresses << url.toString(); });
+        QDesktopServices::setUrlHandler(scheme_, &receiver_, "baseUrlChanged");
+    }
+    ~OpenedAddresses() { QDesktopServices::unsetUrlHandler(scheme_); }
+
+    QStringList addresses;
+
+  private:
+    QString scheme_;
+    QTextDocument receiver_;
+};
+
+TEST(RulesWindow, ClickingTheLinkOpensTheBuildsAddress) {
+    StartUp s;
+    OpenedAddresses opened(QUrl(QStringLiteral(MAKER_URL)).scheme());
+    kit::Form& rules = s.program.Form2.form;
+    s.run.clock.at(20, [&] { rules.mouseClicked(s.program.Form2.Label4.box().center()); });
+    s.run.clock.at(25, [&] { rules.mouseClicked(s.program.Form2.Label1.box().center()); });
+    s.pressAt(30, Qt::Key_Return);
+    s.run.clock.runTo(40);
+    EXPECT_EQ(opened.addresses, QStringList({MAKER_URL}));
 }
 
 } // namespace
