@@ -1,22 +1,8 @@
 #include "support/Golden.h"
 
 #include <QDir>
-#include <cstdlib>
 
 namespace testing_support {
-
-namespace {
-
-// Anti-aliased text may differ by a shade from one font rasteriser to another.
-constexpr int kChannelTolerance = 24;
-constexpr double kMismatchShare = 0.002;
-
-int channelDistance(QRgb a, QRgb b) {
-    return std::max(
-        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-} // namespace
 
 QString compareWithGolden(const QImage& actual, const QString& name) {
     const QString goldenPath = QStringLiteral(GOLDEN_DIR "/") + name + QStringLiteral(".png");
@@ -25,6 +11,8 @@ QString compareWithGolden(const QImage& actual, const QString& name) {
         image.save(goldenPath);
         return {};
     }
+    // The fonts are embedded and the off-screen platform draws them the same
+    // everywhere, so a render matches its golden copy pixel for pixel.
     const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
     QString problem;
     if (golden.isNull()) {
@@ -37,11 +25,18 @@ QString compareWithGolden(const QImage& actual, const QString& name) {
                       .arg(golden.height());
     } else {
         qint64 mismatches = 0;
+        QPoint first;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                mismatches += channelDistance(image.pixel(x, y), golden.pixel(x, y)) > kChannelTolerance;
-        if (mismatches > kMismatchShare * image.width() * image.height())
-            problem = QStringLiteral("%1 pixels differ").arg(mismatches);
+                if (image.pixel(x, y) != golden.pixel(x, y) && mismatches++ == 0)
+                    first = QPoint(x, y);
+        if (mismatches > 0)
+            problem = QStringLiteral("%1 pixels differ, the first at %2,%3: #%4, golden #%5")
+                          .arg(mismatches)
+                          .arg(first.x())
+                          .arg(first.y())
+                          .arg(image.pixel(first) & 0xffffff, 6, 16, QLatin1Char('0'))
+                          .arg(golden.pixel(first) & 0xffffff, 6, 16, QLatin1Char('0'));
     }
     if (!problem.isEmpty()) {
         const QString actualPath = QDir::current().filePath(name + QStringLiteral(".actual.png"));

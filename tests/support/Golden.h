@@ -6,8 +6,8 @@
 
 namespace testing_support {
 
-// Empty when `actual` matches golden `name` within a small tolerance, else why
-// not; the actual image is then written beside the build for a look. With
+// Empty when `actual` matches golden `name` pixel for pixel, else why not; the
+// actual image is then written beside the build for a look. With
 // BRANNOVIK_UPDATE_GOLDEN=1 the golden copy is (re)written instead.
 QString compareWithGolden(const QImage& actual, const QString& name);
 

@@ -1,6 +1,7 @@
 // The two windows as described: their settings, plumbing, and how they look.
 #include "app/Program.h"
 #include "support/Golden.h"
+#include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
 
 #include <QPushButton>
