@@ -117,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Bands, StartGameTimeline,
 
 TEST(StartGame, CorrectAnswerIsSetOnlyAfterAnswerD) {
     Presentation p(1);
-    p.program.game.state.CorrectAnswer.setText(QStringLiteral("4"));
+    // No answer key is "x": a value set before the last repaint shows.
+    p.program.game.state.CorrectAnswer.setText(QStringLiteral("x"));
     QStringList atRepaints;
     p.run.onRepaint = [&](const Repaint&) { atRepaints << p.program.game.state.CorrectAnswer.text(); };
     p.presentAt(0);
     p.run.clock.runTo(0);
-    EXPECT_EQ(atRepaints, QStringList(10, QStringLiteral("4")));
+    EXPECT_EQ(atRepaints, QStringList(10, QStringLiteral("x")));
+    EXPECT_NE(p.program.game.state.CorrectAnswer.text(), QStringLiteral("x"));
 }
 
 TEST(StartGame, AKeyTypedDuringThePresentationIsHandledAfterAnswerD) {

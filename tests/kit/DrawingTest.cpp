@@ -1,9 +1,12 @@
 // How labels and pictures draw: literal text, clipping, wrapping, line breaks,
-// see-through colours and pictures that do not fit their box.
+// see-through colours, pictures that do not fit their box, and which file each
+// slot look reads.
+#include "assets/SlotPicture.h"
 #include "kit/Error.h"
 #include "kit/Form.h"
 #include "kit/TextLayout.h"
 #include "make-art/BmpWriter.h"
+#include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
 
 #include <QFontMetrics>
@@ -170,6 +173,29 @@ TEST(Image, AFailedLoadKeepsTheOldPicture) {
     EXPECT_THROW(scene.slot.loadFromFile(scene.folder.filePath(QStringLiteral("missing.bmp"))), kit::Error);
     EXPECT_EQ(scene.slot.pictureSource(), before);
     EXPECT_EQ(scene.form.render().pixel(50, 30), qRgb(255, 0, 0));
+}
+
+TEST(SlotPicture, EachLookReadsItsOwnFileAnewAtEveryUse) {
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, QColor colour) {
+        art::writeBmp(SlotScene::solid({8, 8}, colour), folder.filePath(QString::fromLatin1(name)));
+    };
+    write("11.bmp", Qt::red);
+    write("21.bmp", Qt::green);
+    write("31.bmp", Qt::blue);
+    VirtualRun run(folder.path());
+    kit::Form form = blackForm();
+    kit::Image& slot = form.add(kit::ImageSettings{.box = {0, 0, 8, 8}});
+    const auto shownAfter = [&](assets::SlotLook look) {
+        assets::LoadSlotPicture(slot, look);
+        return form.render().pixelColor(4, 4).name();
+    };
+    using enum assets::SlotLook;
+    EXPECT_EQ(shownAfter(SlotChosen), "#00ff00");
+    EXPECT_EQ(shownAfter(SlotCorrect), "#0000ff");
+    EXPECT_EQ(shownAfter(SlotNormal), "#ff0000");
+    write("21.bmp", Qt::yellow);
+    EXPECT_EQ(shownAfter(SlotChosen), "#ffff00");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 // Chains, queued events, timers and the error report, in virtual time.
 #include "kit/Error.h"
 #include "kit/Timer.h"
+#include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using testing_support::VirtualRun;
@@ -33,6 +37,16 @@ TEST(EventLoop, EventsDuringAPauseWaitForTheChainInputFirst) {
     // Ten ticks fell due during the pause; they collapse into one, after both keys.
     EXPECT_EQ(log.entries, QStringList({"50 chain starts", "1050 chain ends", "1050 key 1", "1050 key 2",
                                         "1050 tick", "1100 tick"}));
+}
+
+TEST(VirtualClock, AnInputAndATickDueAtTheSameInstantTakeTheInputFirst) {
+    VirtualRun run;
+    Log log{run};
+    kit::Timer timer(QStringLiteral("T"), 100, true); // scheduled before the input
+    timer.setOnTick([&] { log.add(QStringLiteral("tick")); });
+    run.clock.at(100, [&] { run.app.loop().post([&] { log.add(QStringLiteral("key")); }); });
+    run.clock.runTo(100);
+    EXPECT_EQ(log.entries, QStringList({"100 key", "100 tick"}));
 }
 
 struct TimerCase {
@@ -105,6 +119,34 @@ TEST(EventLoop, AnErrorEndsItsChainIsReportedAndTheLoopGoesOn) {
     run.clock.runTo(30);
     EXPECT_EQ(done, QStringList({"before", "next event"}));
     EXPECT_EQ(run.report.texts, QStringList({"Stream read error."}));
+}
+
+TEST(ErrorReport, TheBoxHasTheTitleAsCaptionTheErrorIconAndOnlyOk) {
+    VirtualRun run;
+    run.app.setTitle(QStringLiteral("Заголовок"));
+    bool seen = false;
+    QTimer look; // fires inside the box's own loop, while the box waits for the player
+    look.setSingleShot(true);
+    look.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Заголовок"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
+        box->done(QMessageBox::Ok);
+    });
+    // A run that ended in an earlier test asked Qt to quit, and until Qt's own
+    // loop runs again every nested loop returns at once: show the box from there.
+    QTimer::singleShot(0, &look, [&] {
+        look.start(0);
+        kit::MessageBoxReport().show(QStringLiteral("Stream read error"));
+        QCoreApplication::exit();
+    });
+    QApplication::exec();
+    EXPECT_TRUE(seen);
 }
 
 TEST(ErrorReport, AppendsAFullStopOnlyAfterCharactersSortingAfterIt) {
