@@ -169,7 +169,7 @@ TEST(StartGame, SetsTheFontSizesAnewForEveryQuestion) {
     EXPECT_EQ(p.program.Form1.Label3.font().pixelSize, 16);
 }
 
-TEST(StartGame, AMissingNormalSlotFileStopsBeforeTheQuestionIsRevealed) {
+TEST(StartGame, AMissingNormalSlotFileIsReportedOnceAndThePresentationKeepsItsPace) {
     QTemporaryDir empty;
     VirtualRun run(empty.path());
     app::Program program(QStringLiteral(MAKER_URL));
@@ -178,11 +178,12 @@ TEST(StartGame, AMissingNormalSlotFileStopsBeforeTheQuestionIsRevealed) {
     run.clock.runTo(10000);
     EXPECT_EQ(run.report.texts,
               QStringList({"Cannot open file \"" + empty.path() + "/11.bmp\". No such file or directory."}));
-    EXPECT_TRUE(run.repaints.empty());
-    EXPECT_FALSE(program.Form1.Image2.visible());
-    EXPECT_TRUE(program.Form1.Label3.text().isEmpty());
+    ASSERT_EQ(run.repaints.size(), 10u);
+    EXPECT_EQ(run.repaints.front(), (Repaint{0, "Form1"}));
+    EXPECT_EQ(run.repaints.back(), (Repaint{4500, "Label11"}));
+    EXPECT_FALSE(program.Form1.Label3.text().isEmpty());
     EXPECT_EQ(program.game.state.AnswerLock.text(), "");
-    EXPECT_EQ(program.game.state.CorrectAnswer.text(), "");
+    EXPECT_NE(program.game.state.CorrectAnswer.text(), "");
 }
 
 TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
