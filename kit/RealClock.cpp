@@ -3,14 +3,43 @@
 #include "kit/Application.h"
 #include "kit/Timer.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 namespace kit {
 
-RealClock::RealClock() {
+namespace {
+
+constexpr qint64 kNsPerMs = 1'000'000;
+// A chain this far behind its documented instants has stalled (the machine
+// slept, a box waited for the player): it goes on from now rather than
+// rushing through its remaining pauses.
+constexpr qint64 kStallNs = 250 * kNsPerMs;
+
+} // namespace
+
+// Sees every event the application hands out, and when its loop is about to
+// wait for more: a chain starts with the first event after such a wait.
+class RealClock::ChainWatch : public QObject {
+  public:
+    explicit ChainWatch(RealClock& clock) : clock_(clock) {}
+
+    bool eventFilter(QObject*, QEvent*) override {
+        clock_.eventArrived();
+        return false;
+    }
+
+  private:
+    RealClock& clock_;
+};
+
+RealClock::RealClock() : watch_(std::make_unique<ChainWatch>(*this)) {
     elapsed_.start();
+    QCoreApplication::instance()->installEventFilter(watch_.get());
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     watch_.get(), [this] { loopWaits(); });
 }
 
 RealClock::~RealClock() = default;
@@ -20,9 +49,43 @@ qint64 RealClock::now() const {
 }
 
 void RealClock::pause(int ms) {
+    const qint64 nowNs = elapsed_.nsecsElapsed();
+    qint64 dueNs = documentedNs_.value_or(chainStartNs_.value_or(nowNs)) + ms * kNsPerMs;
+    if (nowNs - dueNs > kStallNs)
+        dueNs = nowNs;
+    documentedNs_ = dueNs;
+    ++pausing_;
+    waitUntil(dueNs);
+    --pausing_;
+}
+
+// Waits whole milliseconds rounded up, the finest a Qt timer takes.
+void RealClock::waitUntil(qint64 dueNs) {
+    const qint64 remainingNs = dueNs - elapsed_.nsecsElapsed();
+    if (remainingNs <= 0)
+        return;
     QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer::singleShot(int((remainingNs + kNsPerMs - 1) / kNsPerMs), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
     loop.exec();
+}
+
+// The loop of a pause waits too, in the middle of its chain. Chains that
+// waited for one another run without a wait between them and go on from the
+// documented end of the one before, which is when they came due.
+void RealClock::loopWaits() {
+    if (pausing_ != 0)
+        return;
+    idle_ = true;
+    chainStartNs_.reset();
+    documentedNs_.reset();
+}
+
+void RealClock::eventArrived() {
+    if (!idle_)
+        return;
+    idle_ = false;
+    chainStartNs_ = elapsed_.nsecsElapsed();
 }
 
 void RealClock::runUntil(const std::function<bool()>& done) {

@@ -1,6 +1,11 @@
 // The wall clock. A pause runs a nested Qt event loop, so the window stays
 // painted and answers the desktop while the chain waits; input and timer ticks
 // that arrive meanwhile are queued by the event loop until the chain ends.
+//
+// The pauses of one chain are laid end to end: each ends at its documented
+// instant, the instant the chain's event came in plus every pause asked for
+// since, so time spent loading and repainting between two pauses shortens the
+// next pause instead of pushing the rest of the chain later.
 #pragma once
 
 #include "kit/Clock.h"
@@ -8,13 +13,16 @@
 #include <QElapsedTimer>
 #include <map>
 #include <memory>
+#include <optional>
 
+class QObject;
 class QTimer;
 
 namespace kit {
 
 class RealClock : public Clock {
   public:
+    // Needs the Qt application: it watches the events the application hands out.
     RealClock();
     ~RealClock() override;
 
@@ -25,8 +33,23 @@ class RealClock : public Clock {
     void stopTimer(Timer& timer) override;
 
   private:
+    class ChainWatch;
+
+    void waitUntil(qint64 dueNs);
+    void loopWaits();
+    void eventArrived();
+
     QElapsedTimer elapsed_;
     std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+    // When the running chain's event came in, and the documented end of its
+    // last pause; both unknown between chains.
+    std::optional<qint64> chainStartNs_;
+    std::optional<qint64> documentedNs_;
+    // The loop has waited with no chain running: the next event starts a chain.
+    bool idle_ = false;
+    // Pauses in progress: nonzero while a chain waits in one.
+    int pausing_ = 0;
+    std::unique_ptr<ChainWatch> watch_;
 };
 
 } // namespace kit
