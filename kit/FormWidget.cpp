@@ -7,10 +7,24 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdio>
+#include <ctime>
 
 namespace kit {
 
 namespace {
+
+// For start-up measurements (tools/measure): with BRANNOVIK_FIRST_PAINT set,
+// the first paint of any form prints its wall-clock instant.
+void reportFirstPaint() {
+    static bool pending = qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT");
+    if (!pending)
+        return;
+    pending = false;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first paint %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+}
 
 Qt::WindowFlags flagsFor(Frame frame) {
     Qt::WindowFlags flags =
@@ -33,9 +47,14 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.frame())), f
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
+    paintForm(event->rect());
+    reportFirstPaint();
+}
+
+void FormWidget::paintForm(QRect area) {
     QPainter painter(this);
     if (!form_.doubleBuffered()) {
-        form_.paint(painter, event->rect());
+        form_.paint(painter, area);
         return;
     }
     // Compose off-screen first, then show the result at once.
@@ -46,11 +65,10 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     }
     {
         QPainter offscreen(&buffer_);
-        offscreen.setClipRect(event->rect());
-        form_.paint(offscreen, event->rect());
+        offscreen.setClipRect(area);
+        form_.paint(offscreen, area);
     }
-    painter.drawImage(event->rect(), buffer_,
-                      QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+    painter.drawImage(area, buffer_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,8 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void paintForm(QRect area);
+
     Form& form_;
     QImage buffer_;
 };
