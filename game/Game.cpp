@@ -17,6 +17,16 @@ Game::Game(ui::TForm1& form) : state(form), form_(form) {
     form.NewGame1.setOnClick([this] { NewGame1Click(); });
     form.FinalQuestion1.setOnClick([this] { FinalQuestion1Click(); });
     form.form.setKeyHandler([this](QChar typed) { FormKeyPress(typed); });
+    // A click on an answer's slot, letter or text chooses it as its key does.
+    const auto answers = form.answers();
+    for (std::size_t answer = 0; answer < answers.size(); ++answer) {
+        const QChar key(char16_t(u'a' + answer));
+        const ui::AnswerControls& controls = answers[answer];
+        for (kit::Control* control :
+             {static_cast<kit::Control*>(&controls.slot), static_cast<kit::Control*>(&controls.letter),
+              static_cast<kit::Control*>(&controls.text)})
+            control->setOnClick([this, key] { FormKeyPress(key); });
+    }
 }
 
 void Game::showQuestionDisplay(bool visible) {

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -22,6 +23,14 @@ class Control {
     bool visible() const { return visible_; }
     void setVisible(bool visible);
 
+    // A control with a click handler takes mouse clicks and shows a hand pointer.
+    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+    bool clickable() const { return bool(onClick_); }
+    void click() const {
+        if (onClick_)
+            onClick_();
+    }
+
     // Draws the control; the painter is clipped to the area being repainted.
     virtual void paint(QPainter& painter) const = 0;
 
@@ -36,6 +45,7 @@ class Control {
     QRect box_;
     bool visible_;
     Form* form_ = nullptr;
+    std::function<void()> onClick_;
 };
 
 } // namespace kit

@@ -34,6 +34,9 @@ class EventLoop {
     // Called each time an event's chain has ended, before the next is handled.
     void setChainEndListener(std::function<void()> listener) { chainEndListener_ = std::move(listener); }
 
+    // True while an event's chain runs.
+    bool inChain() const { return inChain_; }
+
     // Ends the run: nothing more is handled.
     void stop();
     bool stopped() const { return stopped_; }

@@ -145,18 +145,21 @@ void Form::closeRequested() {
     Application::current().loop().post([this] { close(); });
 }
 
-const Label* Form::clickableAt(QPoint at) const {
+const Control* Form::clickableAt(QPoint at) const {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const auto* label = dynamic_cast<const Label*>(it->get());
-        if (label && label->visible() && label->clickable() && label->box().contains(at))
-            return label;
+        const Control& control = **it;
+        if (control.visible() && control.clickable() && control.box().contains(at))
+            return &control;
     }
     return nullptr;
 }
 
 void Form::mouseClicked(QPoint at) {
-    if (const Label* label = enabled_ ? clickableAt(at) : nullptr)
-        Application::current().loop().post([label] { label->click(); });
+    EventLoop& loop = Application::current().loop();
+    if (!enabled_ || loop.inChain())
+        return;
+    if (const Control* control = clickableAt(at))
+        loop.post([control] { control->click(); });
 }
 
 void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -98,9 +98,11 @@ class Form {
     // with a close box, Alt+F4 is a close request.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void closeRequested();
+    // A click counts only while the program waits for input: unlike a key, a
+    // click that comes while a chain runs is not kept for later.
     void mouseClicked(QPoint at);
-    // The clickable label under `at`, if any.
-    const Label* clickableAt(QPoint at) const;
+    // The topmost visible clickable control under `at`, if any.
+    const Control* clickableAt(QPoint at) const;
 
     QWidget& widget();
 

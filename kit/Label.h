@@ -6,7 +6,6 @@
 #include "kit/Font.h"
 
 #include <QColor>
-#include <functional>
 
 namespace kit {
 
@@ -38,18 +37,9 @@ class Label : public Control {
     // width and all the lines together within its height.
     bool textFits() const;
 
-    // A label with a click handler takes mouse clicks and shows a hand pointer.
-    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
-    bool clickable() const { return bool(onClick_); }
-    void click() const {
-        if (onClick_)
-            onClick_();
-    }
-
     void paint(QPainter& painter) const override;
 
   private:
-    std::function<void()> onClick_;
     QString text_;
     Font font_;
     QColor colour_;

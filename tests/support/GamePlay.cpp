@@ -33,6 +33,12 @@ void GamePlay::type(const QString& text) {
     run.clock.runTo(now());
 }
 
+void GamePlay::clickAt(QPoint at, qint64 after) {
+    const qint64 when = now() + after;
+    run.clock.at(when, [this, at] { form.form.mouseClicked(at); });
+    run.clock.runTo(when);
+}
+
 void GamePlay::press(int key, Qt::KeyboardModifiers modifiers) {
     run.keyAt(now(), form.form, key, modifiers);
     run.clock.runTo(now());

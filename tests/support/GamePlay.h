@@ -27,6 +27,8 @@ struct GamePlay {
     QString wrongKey() const;
     // Types `text` now and runs the chain it starts to its end.
     void type(const QString& text);
+    // A mouse click at `at`, `after` ms from now, and the run to the end of its chain.
+    void clickAt(QPoint at, qint64 after = 0);
     // A menu shortcut pressed now, run to the end of its chain.
     void press(int key, Qt::KeyboardModifiers modifiers);
     // Lets the clock run `ms` further.
