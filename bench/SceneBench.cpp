@@ -1,4 +1,5 @@
-// Speed of the main window's scene: a full repaint, and one slot file load.
+// Speed of the main window's scenes: a full repaint of the start, question,
+// milestone and won scenes, a slot repaint, and one slot file load.
 #include "app/Program.h"
 #include "assets/Fonts.h"
 #include "assets/SlotPicture.h"
@@ -16,24 +17,87 @@ struct SilentReport : kit::ErrorReport {
     void show(const QString&) override {}
 };
 
+// Longer than any presentation or judgement, so each step has ended.
+constexpr qint64 kSettleMs = 30'000;
+
 struct Scene {
+    Scene() { program.Form1.Timer2.setEnabled(false); }
+
+    kit::Form& form() { return program.Form1.form; }
+
+    void present(int question) {
+        program.game.state.QuestionNumber.setText(QString::number(question));
+        app.loop().post([this] { program.Form1.Button3.click(); });
+        clock.runTo(clock.now() + kSettleMs);
+    }
+
+    void answerRight() {
+        const QChar right('a' + program.game.state.CorrectAnswer.text().toInt() - 1);
+        form().keyPressed(Qt::Key_unknown, {}, QString(right));
+        clock.runTo(clock.now() + kSettleMs);
+    }
+
     kit::VirtualClock clock;
     SilentReport report;
     kit::Application app{clock, report, kit::Random(1), QStringLiteral(SLOT_BITMAP_DIR)};
     app::Program program{QStringLiteral("https://example.org/")};
 };
 
-void FullRepaint(benchmark::State& state) {
-    Scene scene;
-    kit::Form& form = scene.program.Form1.form;
+// Paints `area` of the form as its window does: off-screen, clipped to the area.
+void repaintLoop(benchmark::State& state, const kit::Form& form, QRect area) {
     QImage target(form.clientSize(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);
-        form.paint(painter, target.rect());
+        painter.setClipRect(area);
+        form.paint(painter, area);
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+QRect whole(const kit::Form& form) {
+    return QRect(QPoint(), form.clientSize());
+}
+
+void FullRepaintStart(benchmark::State& state) {
+    Scene scene;
+    repaintLoop(state, scene.form(), whole(scene.form()));
+}
+
+void FullRepaintQuestion(benchmark::State& state) {
+    Scene scene;
+    scene.present(1);
+    repaintLoop(state, scene.form(), whole(scene.form()));
+}
+
+// The milestone shows only during its pause: measured from inside the chain,
+// at the repaint that puts it on screen.
+void FullRepaintMilestone(benchmark::State& state) {
+    Scene scene;
+    scene.present(5);
+    bool measured = false;
+    scene.form().setRepaintListener([&](const kit::Control* control) {
+        if (!control && !measured && scene.program.Form1.Label15.visible()) {
+            measured = true;
+            repaintLoop(state, scene.form(), whole(scene.form()));
+        }
+    });
+    scene.answerRight();
+    if (!measured)
+        state.SkipWithError("the milestone never showed");
+}
+
+void FullRepaintWon(benchmark::State& state) {
+    Scene scene;
+    scene.present(15);
+    scene.answerRight();
+    repaintLoop(state, scene.form(), whole(scene.form()));
+}
+
+void SlotRepaint(benchmark::State& state) {
+    Scene scene;
+    scene.present(1);
+    repaintLoop(state, scene.form(), scene.program.Form1.Image4.box());
+}
 
 void SlotFileLoad(benchmark::State& state) {
     Scene scene;
@@ -41,9 +105,15 @@ void SlotFileLoad(benchmark::State& state) {
     for (auto _ : state)
         assets::LoadSlotPicture(slot, assets::SlotLook::SlotNormal);
 }
-BENCHMARK(SlotFileLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
+
+BENCHMARK(FullRepaintStart)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FullRepaintQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FullRepaintMilestone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FullRepaintWon)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SlotRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SlotFileLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
