@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -31,6 +32,16 @@ constexpr int kThinkMs = 200;
 constexpr int kStartAtMs = 600;
 // Ticks of Timer5 that a finished game's roll lasts.
 constexpr int kRollTicks = 10;
+// How long the probe watches the CPU time spent on the final screen after the
+// roll, where only the background and prompt timers run.
+constexpr int kIdleWatchMs = 10'000;
+
+// CPU time of this process, in ms.
+double cpuMs() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
 
 // Where the script stands; each stage waits for the end of a chain.
 enum class Stage { Question1, Question2, Question6, WonRoll, LostGame, LostRoll, Done };
@@ -66,6 +77,8 @@ class Probe {
         for (const auto& [timer, log] : roll)
             std::printf("%-8s %6d %12.3f %12.3f %12.3f\n", qPrintable(timer->name()), log.count,
                         log.firstLate, log.lastLate, log.lastLate - log.firstLate);
+        std::printf("\nCPU on the final screen after the roll, %d s: %.3f %%\n", kIdleWatchMs / 1000,
+                    idleCpuPercent_);
     }
 
     bench::ProbeClock clock;
@@ -119,7 +132,11 @@ class Probe {
             return;
         if (stage_ == Stage::WonRoll && count == kRollTicks) {
             stage_ = Stage::LostGame;
-            later([this] { press(Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"), "Ctrl+N"); });
+            const double cpuBefore = cpuMs();
+            QTimer::singleShot(kIdleWatchMs, Qt::PreciseTimer, [this, cpuBefore] {
+                idleCpuPercent_ = (cpuMs() - cpuBefore) * 100.0 / kIdleWatchMs;
+                press(Qt::Key_N, Qt::ControlModifier, QStringLiteral("\x0e"), "Ctrl+N");
+            });
         } else if (stage_ == Stage::LostRoll && count == 2) {
             stage_ = Stage::Done;
             later([] { QCoreApplication::quit(); });
@@ -167,6 +184,7 @@ class Probe {
     Stage stage_ = Stage::Question1;
     QString chain_ = QStringLiteral("start-up");
     double chainStart_ = 0;
+    double idleCpuPercent_ = 0;
 };
 
 // Peak resident memory of this process so far, as the kernel counts it.
