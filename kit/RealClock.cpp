@@ -59,14 +59,14 @@ void RealClock::pause(int ms) {
     --pausing_;
 }
 
-// Waits whole milliseconds rounded up, the finest a Qt timer takes.
+// Qt timers take whole milliseconds and wake a fraction of one late, so the
+// wait is rounded to the nearest millisecond rather than up.
 void RealClock::waitUntil(qint64 dueNs) {
-    const qint64 remainingNs = dueNs - elapsed_.nsecsElapsed();
-    if (remainingNs <= 0)
+    const qint64 remainingMs = (dueNs - elapsed_.nsecsElapsed() + kNsPerMs / 2) / kNsPerMs;
+    if (remainingMs <= 0)
         return;
     QEventLoop loop;
-    QTimer::singleShot(int((remainingNs + kNsPerMs - 1) / kNsPerMs), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
+    QTimer::singleShot(int(remainingMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
