@@ -84,16 +84,20 @@ done
 same_region "$strip" "$work/now.png" "$work/lost.png" || { echo "no final screen"; exit 1; }
 cp "$work/now.png" "$work/final.png"
 
-# The first slide comes 4444 ms after the final screen, and the prompt blinks
-# by 5394 ms: wait for the prompt, then the slide must be there too.
+# The first slide comes 4444 ms after the final screen and the prompt blinks
+# by 5394 ms. The screenshot of the final screen may precede its last repaint,
+# so wait until both areas have changed rather than for one and then the other.
 prompt=385x25+376+416
-for _ in $(seq 1 40); do
+slide=449x41+312+104
+polls=0
+for polls in $(seq 1 60); do
     sleep 0.2
     shot slide
-    same_region "$prompt" "$work/final.png" "$work/slide.png" || break
+    same_region "$prompt" "$work/final.png" "$work/slide.png" ||
+        same_region "$slide" "$work/final.png" "$work/slide.png" || break
 done
-same_region "$prompt" "$work/final.png" "$work/slide.png" && { echo "no prompt"; exit 1; }
-same_region 449x41+312+104 "$work/final.png" "$work/slide.png" && { echo "no credits slide"; exit 1; }
+same_region "$prompt" "$work/final.png" "$work/slide.png" && { echo "no prompt after $polls looks"; exit 1; }
+same_region "$slide" "$work/final.png" "$work/slide.png" && { echo "no credits slide after $polls looks"; exit 1; }
 
 # Ctrl+N starts the next game at question 1.
 xdotool key ctrl+n
