@@ -66,10 +66,12 @@ void drawAll(const QDir& folder, const QString& family) {
         {"11.bmp", [] { return art::answerSlot(SlotLook::Normal); }},
         {"21.bmp", [] { return art::answerSlot(SlotLook::Chosen); }},
         {"31.bmp", [] { return art::answerSlot(SlotLook::Correct); }},
-        {"icon.png", art::icon},
+        {"icon.png", [] { return art::icon(32); }},
     };
     for (const Picture& picture : pictures)
         save(picture.draw(), folder.filePath(QString::fromLatin1(picture.name)));
+    for (const int size : art::desktopIconSizes)
+        save(art::icon(size), folder.filePath(QStringLiteral("icon-%1.png").arg(size)));
 }
 
 } // namespace
