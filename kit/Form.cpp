@@ -122,10 +122,11 @@ void Form::paint(QPainter& painter, QRect area) const {
             control->paint(painter);
 }
 
-QImage Form::render() const {
-    QImage image(settings_.clientSize, QImage::Format_ARGB32_Premultiplied);
+QImage Form::render(qreal devicePixelRatio) const {
+    QImage image(settings_.clientSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    paint(painter, image.rect());
+    paint(painter, QRect(QPoint(), settings_.clientSize));
     return image;
 }
 

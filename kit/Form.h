@@ -91,8 +91,9 @@ class Form {
 
     // Draws the controls that meet `area`.
     void paint(QPainter& painter, QRect area) const;
-    // The client area as drawn now, without real buttons.
-    QImage render() const;
+    // The client area as drawn now, without real buttons, at `devicePixelRatio`
+    // device pixels per client pixel.
+    QImage render(qreal devicePixelRatio = 1) const;
 
     // Input from the desktop, queued as events of the event loop. On a form
     // with a close box, Alt+F4 is a close request.

@@ -1,5 +1,7 @@
 #include "kit/Image.h"
 
+#include "kit/DevicePixels.h"
+
 #include <QPainter>
 
 namespace kit {
@@ -42,12 +44,22 @@ void Image::loadFromFile(const QString& path) {
     setPicture(readPictureFile(path));
 }
 
+const QImage& Image::forDevice(qreal ratio) const {
+    if (ratio == 1)
+        return prepared_;
+    if (devicePicture_.devicePixelRatio() != ratio || devicePictureOf_ != prepared_.cacheKey()) {
+        devicePicture_ = toDevicePixels(prepared_, ratio);
+        devicePictureOf_ = prepared_.cacheKey();
+    }
+    return devicePicture_;
+}
+
 void Image::paint(QPainter& painter) const {
     if (prepared_.isNull())
         return;
     painter.save();
     painter.setClipRect(box(), Qt::IntersectClip);
-    painter.drawImage(box().topLeft(), prepared_);
+    painter.drawImage(box().topLeft(), forDevice(painter.device()->devicePixelRatioF()));
     painter.restore();
 }
 

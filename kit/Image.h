@@ -34,6 +34,11 @@ class Image : public Control {
     bool transparent_;
     QString source_;
     QImage prepared_; // premultiplied, see-through applied, scaled when stretched
+
+    // The prepared picture at a screen's device pixel ratio, made on first use.
+    const QImage& forDevice(qreal ratio) const;
+    mutable QImage devicePicture_;
+    mutable qint64 devicePictureOf_ = 0;
 };
 
 } // namespace kit

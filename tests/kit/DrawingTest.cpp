@@ -175,6 +175,35 @@ TEST(Image, AFailedLoadKeepsTheOldPicture) {
     EXPECT_EQ(scene.form.render().pixel(50, 30), qRgb(255, 0, 0));
 }
 
+// At two device pixels per pixel a picture is scaled smoothly, yet its
+// see-through edges stay hard: no device pixel mixes it with what lies below.
+TEST(Image, OnADenseScreenColoursBlendButSeeThroughEdgesStayHard) {
+    SlotScene scene({10, 10, 100, 50});
+    QImage picture = SlotScene::solid({100, 50}, Qt::red);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 50; x < 100; ++x)
+            picture.setPixel(x, y, qRgb(0, 255, 0));
+    for (int y = 30; y < 50; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+    scene.load(picture);
+    const QImage shown = scene.form.render(2);
+    ASSERT_EQ(shown.size(), QSize(800, 400));
+    EXPECT_EQ(shown.pixel(30, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(140, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(30, 100), qRgb(0, 0, 255));
+    bool blended = false;
+    for (int y = 20; y < 120; ++y)
+        for (int x = 20; x < 220; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            if (pixel != qRgb(0, 0, 255)) {
+                ASSERT_EQ(qBlue(pixel), 0) << "see-through edge mixed at " << x << "," << y;
+            }
+            blended = blended || (qRed(pixel) > 0 && qGreen(pixel) > 0);
+        }
+    EXPECT_TRUE(blended) << "the red and green halves meet without smoothing";
+}
+
 TEST(SlotPicture, EachLookReadsItsOwnFileAnewAtEveryUse) {
     QTemporaryDir folder;
     const auto write = [&](const char* name, QColor colour) {
