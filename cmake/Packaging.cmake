@@ -1,0 +1,24 @@
+# A Debian package of what `cmake --install` puts in place: `cpack` in a build
+# folder writes it. The libraries it needs are found by dpkg-shlibdeps; Qt's
+# platform and picture plugins come with libqt6gui6, and the fonts are built
+# into the program.
+# Packaging and installing take what has been built and build nothing first, so
+# that the package test packs the tested build and never rebuilds it midway.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brannovik)
+set(CPACK_PACKAGE_VENDOR "Brannovik-Soft")
+set(CPACK_PACKAGE_CONTACT "Brannovik-Soft <maker@bnk.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game of fifteen questions on computer topics")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brannovik is a quiz game in Russian: up to fifteen questions on computers, their history,
+programs and people, each with four answers and drawn from a built-in bank of 258 questions.
+Right answers to questions 5, 10 and 15 earn a rank; a wrong answer ends the game.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRANNOVIK_MAKER_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder as `cmake --install` does and checks
+# what lands there: every file in its place, the launcher and the desktop
+# entry's Exec leading to the program beside its slot bitmaps, the entry's Icon
+# naming the installed icons, each of the size its folder names, and desktop
+# data that the desktop's own validators accept, the metainfo's launchable
+# included.
+set -euo pipefail
+
+cmake_command=$1
+build_dir=$2
+app_id=$3
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
+require_tools desktop-file-validate appstreamcli identify
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR=$root "$cmake_command" --install "$build_dir" --prefix /usr >/dev/null
+prefix=$root/usr
+
+for file in $(installed_files "$app_id"); do
+    [ -e "$prefix/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
+done
+
+program=$prefix/lib/brannovik/brannovik
+[ "$(readlink -f "$prefix/bin/brannovik")" = "$program" ] || { echo "bin/brannovik does not lead to $program"; exit 1; }
+desktop_entry=$prefix/share/applications/$app_id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
+[ "$(readlink -f "$prefix/bin/${exec_line%% *}")" = "$program" ] || { echo "Exec=$exec_line is not the launcher"; exit 1; }
+
+icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
+for size in "${icon_sizes[@]}"; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+    [ -f "$icon" ] || { echo "Icon=$icon_name has no ${size}x${size} picture"; exit 1; }
+    drawn=$(identify -format '%wx%h' "$icon")
+    [ "$drawn" = "${size}x${size}" ] || { echo "the ${size}x${size} icon is $drawn"; exit 1; }
+done
+
+report=$(desktop-file-validate "$desktop_entry" 2>&1) || true
+[ -z "$report" ] || { echo "desktop-file-validate: $report"; exit 1; }
+appstreamcli validate-tree --no-net --strict "$root"
