@@ -11,9 +11,10 @@ set(CPACK_PACKAGE_VENDOR "Brannovik-Soft")
 set(CPACK_PACKAGE_CONTACT "Brannovik-Soft <maker@bnk.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game of fifteen questions on computer topics")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brannovik is a quiz game in Russian: up to fifteen questions on computers, their history,
-programs and people, each with four answers and drawn from a built-in bank of 258 questions.
-Right answers to questions 5, 10 and 15 earn a rank; a wrong answer ends the game.")
+    "Brannovik is a quiz game in Russian: up to fifteen questions on computers,
+their history, programs and people, each with four answers and drawn from a
+built-in bank of 258 questions. Right answers to questions 5, 10 and 15 earn
+a rank; a wrong answer ends the game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
