@@ -1,6 +1,7 @@
 // Brannovik: a quiz game of fifteen questions on computer topics.
 #include "app/Program.h"
 #include "assets/Fonts.h"
+#include "assets/Pictures.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
 #include "kit/RealClock.h"
@@ -28,6 +29,16 @@ void reportStartFailure(QtMsgType type, const QMessageLogContext&, const QString
     }
 }
 
+// Who the program is to the desktop. The application name is the class part
+// of WM_CLASS on X11, the desktop entry's StartupWMClass, and Wayland's app id
+// comes from the desktop file name: all three are the application id. No
+// display name is set, since Qt would append it to every window caption.
+void declareIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral(BRANNOVIK_APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRANNOVIK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRANNOVIK_APP_ID));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -37,6 +48,7 @@ int main(int argc, char* argv[]) {
                      "brannovik: cannot open a window: no display is available (DISPLAY is not set)\n");
         return 1;
     }
+    declareIdentity();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(reportStartFailure);
     QApplication qt(argc, argv);
     for (const QString& message : std::as_const(startMessages))
@@ -49,6 +61,8 @@ int main(int argc, char* argv[]) {
                                  QCoreApplication::applicationDirPath());
     application.setTitle(QStringLiteral("Бранновик"));
     assets::registerFonts();
+    // Every window the program opens, the error box included, carries the skull.
+    QApplication::setWindowIcon(assets::programIcon());
 
     app::Program program(QStringLiteral(BRANNOVIK_MAKER_URL));
     program.Form1.form.show();

@@ -3,6 +3,8 @@
 #include "kit/Application.h"
 #include "kit/Clock.h"
 #include "kit/FormWidget.h"
+#include "kit/FrameExtents.h"
+#include "kit/FramePlacement.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -84,16 +86,21 @@ void Form::close() {
         Application::current().terminate();
 }
 
+// Frames, title bars included, are centred: over the owner never left of or
+// above the origin, on the screen never outside its free area.
 void Form::place(const Form* owner) {
     QRect area;
-    if (owner)
-        area = owner->widget_->geometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+    QPoint lowest;
+    if (owner) {
+        area = owner->widget_->geometry().marginsAdded(frameExtents(*owner->widget_));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
-    const QSize size = settings_.clientSize;
-    const int x = area.x() + (area.width() - size.width()) / 2;
-    const int y = area.y() + (area.height() - size.height()) / 2;
-    widget_->setGeometry(QRect(QPoint(owner ? std::max(x, 0) : x, owner ? std::max(y, 0) : y), size));
+        lowest = area.topLeft();
+    }
+    const QMargins frame = frameExtents(*widget_);
+    const QPoint client =
+        centredFrameOrigin(area, settings_.clientSize, frame, lowest) + QPoint(frame.left(), frame.top());
+    widget_->setGeometry(QRect(client, settings_.clientSize));
 }
 
 void Form::repaint() {
