@@ -358,7 +358,7 @@ QImage decodeBitmap(QByteArrayView file) {
     return image;
 }
 
-QImage readBitmapFile(const QString& path) {
+QByteArray readBitmapFileBytes(const QString& path) {
     const QString absolutePath = QFileInfo(path).absoluteFilePath();
     const auto cannotOpen = [&absolutePath](int error) {
         return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(absolutePath, systemReason(error)));
@@ -394,7 +394,11 @@ QImage readBitmapFile(const QString& path) {
         done += count;
     }
     bytes.truncate(done);
-    return decodeBitmap(bytes);
+    return bytes;
+}
+
+QImage readBitmapFile(const QString& path) {
+    return decodeBitmap(readBitmapFileBytes(path));
 }
 
 } // namespace kit

@@ -12,9 +12,12 @@ namespace kit {
 // error" for a file that ends too early.
 QImage decodeBitmap(QByteArrayView file);
 
-// Reads the file at `path` completely and decodes it. Throws kit::Error, also with
+// Reads the file at `path` completely, without decoding it. Throws kit::Error with
 // `Cannot open file "<absolute path>". <system reason>` when the file cannot be read; a file
 // over 256 MiB is refused as not valid without being read.
+QByteArray readBitmapFileBytes(const QString& path);
+
+// readBitmapFileBytes, then decodeBitmap.
 QImage readBitmapFile(const QString& path);
 
 } // namespace kit

@@ -33,6 +33,8 @@ class Control {
 
     // Draws the control; the painter is clipped to the area being repainted.
     virtual void paint(QPainter& painter) const = 0;
+    // The part of the box whose every pixel `paint` covers, hiding what lies under it.
+    virtual QRect opaqueArea() const { return {}; }
 
     void attach(Form& form) { form_ = &form; }
 

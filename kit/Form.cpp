@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace kit {
 
@@ -123,10 +124,16 @@ void Form::invalidate(QRect area) {
 }
 
 void Form::paint(QPainter& painter, QRect area) const {
-    painter.fillRect(area, settings_.background);
-    for (const auto& control : controls_)
-        if (control->visible() && control->box().intersects(area))
-            control->paint(painter);
+    // Drawing starts at the topmost control that hides the whole area: nothing under it shows.
+    const auto cover = std::find_if(controls_.rbegin(), controls_.rend(), [area](const auto& control) {
+        return control->visible() && control->opaqueArea().contains(area);
+    });
+    if (cover == controls_.rend())
+        painter.fillRect(area, settings_.background);
+    for (auto control = cover == controls_.rend() ? controls_.begin() : std::next(cover).base();
+         control != controls_.end(); ++control)
+        if ((*control)->visible() && (*control)->box().intersects(area))
+            (*control)->paint(painter);
 }
 
 QImage Form::render(qreal devicePixelRatio) const {

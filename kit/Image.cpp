@@ -1,29 +1,11 @@
 #include "kit/Image.h"
 
 #include "kit/DevicePixels.h"
+#include "kit/PreparedPicture.h"
 
 #include <QPainter>
 
 namespace kit {
-
-namespace {
-
-// Turns every pixel of the bottom-left pixel's colour into a see-through one.
-QImage withSeeThrough(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
-        return image;
-    const QRgb key = image.pixel(0, image.height() - 1) | 0xff000000u;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] | 0xff000000u) == key)
-                row[x] = 0;
-    }
-    return image;
-}
-
-} // namespace
 
 Image::Image(ImageSettings settings)
     : Control(std::move(settings.name), settings.box, settings.visible), stretched_(settings.stretched),
@@ -32,10 +14,7 @@ Image::Image(ImageSettings settings)
 }
 
 void Image::setPicture(const Picture& picture) {
-    QImage image = transparent_ ? withSeeThrough(picture.image) : picture.image;
-    if (stretched_ && !image.isNull())
-        image = image.scaled(box().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    prepared_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    prepared_ = preparedPicture(picture.image, transparent_, stretched_ ? box().size() : picture.image.size());
     source_ = picture.source;
     changed();
 }
@@ -52,6 +31,12 @@ const QImage& Image::forDevice(qreal ratio) const {
         devicePictureOf_ = prepared_.cacheKey();
     }
     return devicePicture_;
+}
+
+QRect Image::opaqueArea() const {
+    if (prepared_.isNull() || prepared_.hasAlphaChannel())
+        return {};
+    return QRect(box().topLeft(), prepared_.size()).intersected(box());
 }
 
 void Image::paint(QPainter& painter) const {

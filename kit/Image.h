@@ -28,12 +28,13 @@ class Image : public Control {
     void loadFromFile(const QString& path);
 
     void paint(QPainter& painter) const override;
+    QRect opaqueArea() const override;
 
   private:
     bool stretched_;
     bool transparent_;
     QString source_;
-    QImage prepared_; // premultiplied, see-through applied, scaled when stretched
+    QImage prepared_; // see kit::preparedPicture
 
     // The prepared picture at a screen's device pixel ratio, made on first use.
     const QImage& forDevice(qreal ratio) const;
