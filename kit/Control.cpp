@@ -12,8 +12,10 @@ void Control::setVisible(bool visible) {
 }
 
 void Control::changed() {
-    if (form_)
-        form_->invalidate(box_);
+    if (!form_)
+        return;
+    form_->invalidate(box_);
+    form_->readingOrder().changed();
 }
 
 } // namespace kit

@@ -39,7 +39,8 @@ class Control {
     void attach(Form& form) { form_ = &form; }
 
   protected:
-    // Something visible changed: the form repaints the box when it is next idle.
+    // Something visible changed: the form repaints the box when it is next idle
+    // and tells its reading order.
     void changed();
 
   private:

@@ -7,6 +7,7 @@
 #include "kit/Label.h"
 #include "kit/MenuItem.h"
 #include "kit/PushButton.h"
+#include "kit/ReadingOrder.h"
 
 #include <QColor>
 #include <QIcon>
@@ -58,6 +59,9 @@ class Form {
     PushButton& add(const PushButtonSettings& settings);
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    // What a screen reader reads of the form.
+    ReadingOrder& readingOrder() { return readingOrder_; }
+    const ReadingOrder& readingOrder() const { return readingOrder_; }
 
     // Handler of character keys that no shortcut took, typed without Ctrl or Alt.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
@@ -113,6 +117,7 @@ class Form {
 
     FormSettings settings_;
     std::vector<std::unique_ptr<Control>> controls_;
+    ReadingOrder readingOrder_; // outlives the window, whose accessible face listens to it
     std::vector<std::unique_ptr<MenuItem>> menu_;
     std::vector<std::unique_ptr<PushButton>> buttons_;
     std::function<void(QChar)> keyHandler_;

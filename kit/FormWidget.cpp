@@ -1,6 +1,7 @@
 #include "kit/FormWidget.h"
 
 #include "kit/Form.h"
+#include "kit/FormAccessible.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.frame())), f
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    installFormAccessibility();
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {

@@ -13,6 +13,8 @@ class FormWidget : public QWidget {
   public:
     explicit FormWidget(Form& form);
 
+    Form& form() const { return form_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -152,6 +152,20 @@ TForm1::TForm1()
                                          .shortcut = {Qt::Key_F, Qt::ControlModifier | Qt::AltModifier}})) {
     form.setMain(true);
     form.setIcon(assets::programIcon());
+    exposeToScreenReaders();
+}
+
+void TForm1::exposeToScreenReaders() {
+    kit::ReadingOrder& reading = form.readingOrder();
+    reading.add(Label2);
+    reading.add(Label3);
+    // Each answer is read with its letter ("A: ..."), as one text.
+    for (const AnswerControls& answer : answers())
+        reading.add(answer.letter, answer.text);
+    reading.add(Label15);
+    reading.add(Label16);
+    reading.add(Label17);
+    reading.add(Label19);
 }
 
 std::array<AnswerControls, 4> TForm1::answers() const {

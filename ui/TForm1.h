@@ -114,6 +114,11 @@ class TForm1 {
     // The rank banner with its two diamonds and text; the final screens add the
     // light-burst strip `Image9` behind it.
     std::array<kit::Control*, 4> rankBanner() const;
+
+  private:
+    // The texts a screen reader reads, in reading order: banner, question,
+    // answers, rank, credits, prompt. The state labels are never among them.
+    void exposeToScreenReaders();
 };
 
 } // namespace ui

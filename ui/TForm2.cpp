@@ -59,6 +59,11 @@ TForm2::TForm2(const QString& makerAddress)
                                                .box = {128, 280, 97, 25},
                                                .caption = QStringLiteral("Выход"),
                                                .glyph = kit::Glyph::Abort,
-                                               .font = kButtonFont})) {}
+                                               .font = kButtonFont})) {
+    kit::ReadingOrder& reading = form.readingOrder();
+    for (const kit::Label* text : {&Label1, &Label2, &Label3})
+        reading.add(*text);
+    reading.add(Label4, kit::Reading::Link);
+}
 
 } // namespace ui

@@ -1,0 +1,77 @@
+#include "kit/TextAccessible.h"
+
+#include "kit/Form.h"
+#include "kit/FormAccessible.h"
+
+#include <QWidget>
+
+namespace kit {
+
+namespace {
+
+const ReadingOrder::Entry& entryOf(const FormAccessible& form, std::size_t entry) {
+    return form.form().readingOrder().entries()[entry];
+}
+
+} // namespace
+
+bool TextAccessible::isValid() const {
+    return form_.isValid();
+}
+
+QWindow* TextAccessible::window() const {
+    return form_.window();
+}
+
+QAccessibleInterface* TextAccessible::parent() const {
+    return &form_;
+}
+
+QString TextAccessible::text(QAccessible::Text kind) const {
+    return kind == QAccessible::Name ? entryOf(form_, entry_).name() : QString();
+}
+
+QRect TextAccessible::clientBox() const {
+    return entryOf(form_, entry_).box() & form_.form().widget().rect();
+}
+
+QRect TextAccessible::rect() const {
+    const QRect box = clientBox();
+    return {form_.form().widget().mapToGlobal(box.topLeft()), box.size()};
+}
+
+bool TextAccessible::isLink() const {
+    return entryOf(form_, entry_).reading == Reading::Link;
+}
+
+QAccessible::Role TextAccessible::role() const {
+    return isLink() ? QAccessible::Link : QAccessible::StaticText;
+}
+
+QAccessible::State TextAccessible::state() const {
+    QAccessible::State state;
+    state.invisible = !entryOf(form_, entry_).shown();
+    state.disabled = !form_.form().enabled();
+    state.readOnly = true;
+    state.linked = isLink();
+    return state;
+}
+
+void* TextAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface && isLink())
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList TextAccessible::actionNames() const {
+    return isLink() ? QStringList{pressAction()} : QStringList{};
+}
+
+void TextAccessible::doAction(const QString& action) {
+    // A click at its centre: the same rules as the mouse's, such as waiting
+    // for a running chain to end, and the same handler.
+    if (action == pressAction() && isLink())
+        form_.form().mouseClicked(clientBox().center());
+}
+
+} // namespace kit
