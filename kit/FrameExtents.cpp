@@ -87,8 +87,9 @@ QMargins askWindowManager(xcb_connection_t* connection, xcb_window_t window) {
 } // namespace
 
 QMargins frameExtents(QWidget& window) {
+    // The off-screen platform offers an X11 interface too, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return {};
     const QMargins device = askWindowManager(x11->connection(), xcb_window_t(window.winId()));
     const qreal ratio = window.devicePixelRatioF();
