@@ -73,6 +73,10 @@ TEST(MainWindow, AQuestionOnScreenLooksAsItShould) {
     w.run.clock.at(0, [&] { w.run.app.loop().post([&] { w.program.Form1.Button3.click(); }); });
     w.run.clock.runTo(0);
     EXPECT_EQ(compareWithGolden(w.program.Form1.form.render(), QStringLiteral("question-1")), QString());
+    // Two device pixels per pixel: the same layout, text drawn at full
+    // resolution, pictures smooth and see-through edges hard.
+    EXPECT_EQ(compareWithGolden(w.program.Form1.form.render(2), QStringLiteral("question-1-scale-2")),
+              QString());
 }
 
 TEST(RulesWindow, SettingsAndLook) {
