@@ -2,7 +2,7 @@
 
 #include "kit/BitmapReader.h"
 
-#include <QFile>
+#include <QResource>
 #include <array>
 #include <stdexcept>
 
@@ -21,9 +21,9 @@ kit::Picture load(Embedded which) {
     const QString path = QStringLiteral(":/pictures/") + name;
     QImage image;
     if (name.endsWith(QLatin1String(".bmp"))) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            image = kit::decodeBitmap(file.readAll());
+        const QResource file(path);
+        if (file.isValid())
+            image = kit::decodeBitmap(file.uncompressedData());
     } else {
         image.load(path, "JPEG");
     }

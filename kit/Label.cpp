@@ -18,6 +18,7 @@ void Label::setText(const QString& text) {
     if (text == text_)
         return;
     text_ = text;
+    lines_.reset();
     changed();
 }
 
@@ -25,6 +26,7 @@ void Label::setFontPixels(int pixelSize) {
     if (pixelSize == font_.pixelSize)
         return;
     font_.pixelSize = pixelSize;
+    lines_.reset();
     changed();
 }
 
@@ -53,31 +55,38 @@ bool Label::textFits() const {
         lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= box().width(); });
 }
 
-void Label::paint(QPainter& painter) const {
-    if (text_.isEmpty())
-        return;
-    const QFont font = font_.toQFont();
-    const QFontMetrics metrics(font);
+const std::vector<Label::Line>& Label::lines() const {
+    if (lines_)
+        return *lines_;
+    const QFontMetrics metrics(font_.toQFont());
     const QRect area = box();
-    const QStringList lines = layoutLines(text_, metrics, area.width(), wrap_);
+    const QStringList texts = layoutLines(text_, metrics, area.width(), wrap_);
     const int lineHeight = kit::lineHeight(metrics);
     int y = area.top();
     if (centreVertically_)
-        y += (area.height() - int(lines.size()) * lineHeight) / 2;
-
-    painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    painter.setFont(font);
-    painter.setPen(colour_);
-    for (const QString& line : lines) {
+        y += (area.height() - int(texts.size()) * lineHeight) / 2;
+    lines_.emplace();
+    for (const QString& text : texts) {
         int x = area.left();
         if (align_ != Align::Left) {
-            const int spare = area.width() - metrics.horizontalAdvance(line);
+            const int spare = area.width() - metrics.horizontalAdvance(text);
             x += align_ == Align::Centre ? spare / 2 : spare;
         }
-        painter.drawText(QPoint(x, y + metrics.ascent()), line);
+        lines_->push_back({QPoint(x, y + metrics.ascent()), text});
         y += lineHeight;
     }
+    return *lines_;
+}
+
+void Label::paint(QPainter& painter) const {
+    if (text_.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(box(), Qt::IntersectClip);
+    painter.setFont(font_.toQFont());
+    painter.setPen(colour_);
+    for (const Line& line : lines())
+        painter.drawText(line.baseline, line.text);
     painter.restore();
 }
 

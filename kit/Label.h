@@ -6,6 +6,8 @@
 #include "kit/Font.h"
 
 #include <QColor>
+#include <optional>
+#include <vector>
 
 namespace kit {
 
@@ -40,12 +42,20 @@ class Label : public Control {
     void paint(QPainter& painter) const override;
 
   private:
+    struct Line {
+        QPoint baseline;
+        QString text;
+    };
+    // Where each line of the text goes, worked out at the first paint after a change.
+    const std::vector<Line>& lines() const;
+
     QString text_;
     Font font_;
     QColor colour_;
     Align align_;
     bool centreVertically_;
     bool wrap_;
+    mutable std::optional<std::vector<Line>> lines_;
 };
 
 } // namespace kit
