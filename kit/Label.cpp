@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -44,6 +45,22 @@ int lineHeight(const QFontMetrics& metrics) {
     return metrics.height();
 }
 
+// The glyphs of one line as drawText would place them, their positions taken from the baseline's start.
+QList<QGlyphRun> shaped(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
 } // namespace
 
 bool Label::textFits() const {
@@ -58,7 +75,8 @@ bool Label::textFits() const {
 const std::vector<Label::Line>& Label::lines() const {
     if (lines_)
         return *lines_;
-    const QFontMetrics metrics(font_.toQFont());
+    const QFont font = font_.toQFont();
+    const QFontMetrics metrics(font);
     const QRect area = box();
     const QStringList texts = layoutLines(text_, metrics, area.width(), wrap_);
     const int lineHeight = kit::lineHeight(metrics);
@@ -72,7 +90,7 @@ const std::vector<Label::Line>& Label::lines() const {
             const int spare = area.width() - metrics.horizontalAdvance(text);
             x += align_ == Align::Centre ? spare / 2 : spare;
         }
-        lines_->push_back({QPoint(x, y + metrics.ascent()), text});
+        lines_->push_back({QPoint(x, y + metrics.ascent()), shaped(text, font)});
         y += lineHeight;
     }
     return *lines_;
@@ -83,10 +101,10 @@ void Label::paint(QPainter& painter) const {
         return;
     painter.save();
     painter.setClipRect(box(), Qt::IntersectClip);
-    painter.setFont(font_.toQFont());
     painter.setPen(colour_);
     for (const Line& line : lines())
-        painter.drawText(line.baseline, line.text);
+        for (const QGlyphRun& run : line.glyphs)
+            painter.drawGlyphRun(line.baseline, run);
     painter.restore();
 }
 

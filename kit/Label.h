@@ -6,6 +6,7 @@
 #include "kit/Font.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,7 @@ class Label : public Control {
   private:
     struct Line {
         QPoint baseline;
-        QString text;
+        QList<QGlyphRun> glyphs; // shaped once, relative to the baseline's start
     };
     // Where each line of the text goes, worked out at the first paint after a change.
     const std::vector<Line>& lines() const;
