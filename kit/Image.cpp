@@ -14,7 +14,8 @@ Image::Image(ImageSettings settings)
 }
 
 void Image::setPicture(const Picture& picture) {
-    prepared_ = preparedPicture(picture.image, transparent_, stretched_ ? box().size() : picture.image.size());
+    prepared_ =
+        preparedPicture(picture.image, transparent_, stretched_ ? box().size() : picture.image.size());
     source_ = picture.source;
     changed();
 }
