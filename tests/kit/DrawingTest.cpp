@@ -164,6 +164,25 @@ TEST(Image, APictureSmallerThanItsBoxLeavesTheRestSeeThrough) {
     EXPECT_EQ(shown.pixel(49, 30), qRgb(0, 0, 255));
 }
 
+// Controls share prepared pictures; one picture shown three ways must still show three ways.
+TEST(Image, OnePictureShownOpaqueSeeThroughAndStretchedKeepsEachWay) {
+    SlotScene scene({0, 0, 10, 10});
+    QImage picture = SlotScene::solid({10, 10}, Qt::red);
+    picture.setPixel(0, 9, qRgb(0, 0, 0));
+    picture.setPixel(1, 9, qRgb(0, 0, 0));
+    const kit::Picture shared{"shared", picture};
+    scene.form.add(kit::ImageSettings{.box = {100, 0, 20, 20}, .picture = shared, .stretched = true});
+    scene.form.add(kit::ImageSettings{
+        .box = {200, 0, 20, 20}, .picture = shared, .stretched = true, .transparent = true});
+    scene.form.add(kit::ImageSettings{.box = {300, 0, 10, 10}, .picture = shared, .transparent = true});
+    const QImage shown = scene.form.render();
+    EXPECT_EQ(shown.pixel(100, 19), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(200, 19), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(210, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(300, 9), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(305, 5), qRgb(255, 0, 0));
+}
+
 TEST(Image, AFailedLoadKeepsTheOldPicture) {
     SlotScene scene({10, 10, 100, 50});
     QImage red = SlotScene::solid({100, 50}, Qt::red);
