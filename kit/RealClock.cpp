@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace kit {
 
@@ -17,6 +20,9 @@ constexpr qint64 kNsPerMs = 1'000'000;
 // slept, a box waited for the player): it goes on from now rather than
 // rushing through its remaining pauses.
 constexpr qint64 kStallNs = 250 * kNsPerMs;
+// Qt timers wake up to a millisecond late: they are set this much early and
+// the rest is slept precisely.
+constexpr qint64 kEarlyNs = 2 * kNsPerMs;
 
 } // namespace
 
@@ -59,15 +65,20 @@ void RealClock::pause(int ms) {
     --pausing_;
 }
 
-// Qt timers take whole milliseconds and wake a fraction of one late, so the
-// wait is rounded to the nearest millisecond rather than up.
 void RealClock::waitUntil(qint64 dueNs) {
-    const qint64 remainingMs = (dueNs - elapsed_.nsecsElapsed() + kNsPerMs / 2) / kNsPerMs;
-    if (remainingMs <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(int(remainingMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    const qint64 coarseMs = (dueNs - kEarlyNs - elapsed_.nsecsElapsed()) / kNsPerMs;
+    if (coarseMs > 0) {
+        QEventLoop loop;
+        QTimer::singleShot(int(coarseMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    sleepUntil(dueNs);
+}
+
+void RealClock::sleepUntil(qint64 dueNs) const {
+    const qint64 remainingNs = dueNs - elapsed_.nsecsElapsed();
+    if (remainingNs > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(remainingNs));
 }
 
 // The loop of a pause waits too, in the middle of its chain. Chains that
@@ -93,14 +104,37 @@ void RealClock::runUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Each tick is due a whole number of intervals after the timer was switched on;
+// one that comes more than an interval late lets the missed ones go.
 void RealClock::startTimer(Timer& timer) {
-    auto qtimer = std::make_unique<QTimer>();
-    qtimer->setTimerType(Qt::PreciseTimer);
-    qtimer->setInterval(timer.interval());
-    QObject::connect(qtimer.get(), &QTimer::timeout,
-                     [&timer] { Application::current().loop().timerDue(timer); });
-    qtimer->start();
-    timers_[&timer] = std::move(qtimer);
+    auto ticking = std::make_unique<Ticking>();
+    ticking->dueNs = elapsed_.nsecsElapsed() + timer.interval() * kNsPerMs;
+    ticking->timer.setSingleShot(true);
+    ticking->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticking->timer, &QTimer::timeout, [this, &timer] { tick(timer); });
+    arm(*ticking);
+    timers_[&timer] = std::move(ticking);
+}
+
+void RealClock::arm(Ticking& ticking) {
+    const qint64 coarseMs = (ticking.dueNs - kEarlyNs - elapsed_.nsecsElapsed()) / kNsPerMs;
+    ticking.timer.start(int(std::max<qint64>(coarseMs, 0)));
+}
+
+void RealClock::tick(Timer& timer) {
+    Ticking& ticking = *timers_.at(&timer);
+    const qint64 dueNs = ticking.dueNs;
+    sleepUntil(dueNs);
+    // Woken early and slept to the due instant: the chain starts then.
+    if (pausing_ == 0 && chainStartNs_ && *chainStartNs_ < dueNs)
+        chainStartNs_ = dueNs;
+    const qint64 intervalNs = std::max(timer.interval(), 1) * kNsPerMs;
+    const qint64 nowNs = elapsed_.nsecsElapsed();
+    ticking.dueNs += intervalNs;
+    if (ticking.dueNs <= nowNs)
+        ticking.dueNs += (nowNs - ticking.dueNs) / intervalNs * intervalNs + intervalNs;
+    arm(ticking);
+    Application::current().loop().timerDue(timer);
 }
 
 void RealClock::stopTimer(Timer& timer) {

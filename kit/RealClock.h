@@ -11,12 +11,12 @@
 #include "kit/Clock.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <map>
 #include <memory>
 #include <optional>
 
 class QObject;
-class QTimer;
 
 namespace kit {
 
@@ -35,12 +35,20 @@ class RealClock : public Clock {
   private:
     class ChainWatch;
 
+    struct Ticking {
+        QTimer timer;
+        qint64 dueNs = 0; // the next tick's documented instant
+    };
+
     void waitUntil(qint64 dueNs);
+    void sleepUntil(qint64 dueNs) const;
+    void arm(Ticking& ticking);
+    void tick(Timer& timer);
     void loopWaits();
     void eventArrived();
 
     QElapsedTimer elapsed_;
-    std::map<Timer*, std::unique_ptr<QTimer>> timers_;
+    std::map<Timer*, std::unique_ptr<Ticking>> timers_;
     // When the running chain's event came in, and the documented end of its
     // last pause; both unknown between chains.
     std::optional<qint64> chainStartNs_;
