@@ -72,6 +72,9 @@ class Form {
     void setEnabled(bool enabled);
     bool shown() const { return shown_; }
     void setIcon(const QIcon& icon);
+    // Whether every repaint is composed off-screen and then shown at once. Qt's
+    // backing store does that for every window, so this records the setting and
+    // painting needs nothing more.
     void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
     bool doubleBuffered() const { return doubleBuffered_; }
 

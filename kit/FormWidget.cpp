@@ -49,28 +49,11 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.frame())), f
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
-    paintForm(event->rect());
-    reportFirstPaint();
-}
-
-void FormWidget::paintForm(QRect area) {
+    // Qt's backing store composes every repaint off-screen and shows it at
+    // once, which is what a double-buffered form asks for.
     QPainter painter(this);
-    if (!form_.doubleBuffered()) {
-        form_.paint(painter, area);
-        return;
-    }
-    // Compose off-screen first, then show the result at once.
-    const qreal ratio = devicePixelRatioF();
-    if (buffer_.size() != size() * ratio) {
-        buffer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        buffer_.setDevicePixelRatio(ratio);
-    }
-    {
-        QPainter offscreen(&buffer_);
-        offscreen.setClipRect(area);
-        form_.paint(offscreen, area);
-    }
-    painter.drawImage(area, buffer_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    form_.paint(painter, event->rect());
+    reportFirstPaint();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {

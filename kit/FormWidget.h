@@ -2,7 +2,6 @@
 // and close requests to the form.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 namespace kit {
@@ -23,10 +22,7 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void paintForm(QRect area);
-
     Form& form_;
-    QImage buffer_;
 };
 
 } // namespace kit
