@@ -48,15 +48,27 @@ same_region() { # area, two images: true when the area is the same in both
 }
 shot() { import -window "$main" "$work/$1.png"; }
 
+# Looks until the area matches the golden image, for up to 5 s: a loaded
+# machine can draw a step a little after its instant.
+wait_until_like_golden() { # area, golden name, screenshot name
+    for _ in $(seq 1 50); do
+        shot "$3"
+        same_as_golden "$1" "$work/$3.png" "$2" >/dev/null && return 0
+        sleep 0.1
+    done
+    echo "$3:"
+    same_as_golden "$1" "$work/$3.png" "$2"
+}
+
 # Keys from here on go to whatever window the desktop gives them: no clicks.
 xdotool windowfocus --sync "$rules"
 # Tab goes round the two buttons only: Start, Exit, Start.
 xdotool key Tab Tab Return
 # The banner shows 1500 ms after Start and answer D 4500 ms later.
-sleep 2.1
-shot banner
-same_as_golden 281x36+520+32 "$work/banner.png" question-1
-sleep 4.2
+banner=281x36+520+32
+sleep 1.4
+wait_until_like_golden "$banner" question-1 banner
+sleep 5
 shot question
 answers=777x98+0+472
 slot_a=417x49+0+472
@@ -84,15 +96,18 @@ done
 same_region "$strip" "$work/now.png" "$work/lost.png" || { echo "no final screen"; exit 1; }
 cp "$work/now.png" "$work/final.png"
 
-# The first slide comes 4444 ms after the final screen and the prompt blinks
-# by 5394 ms. The screenshot of the final screen may precede its last repaint,
-# so wait until both areas have changed rather than for one and then the other.
+# The first slide comes 4444 ms after the final screen, and Ctrl+N works from
+# then on; the prompt blinks by 5394 ms. Look for five seconds at least: after a
+# won game the background changes every 500 ms, which alone changes both areas.
+# The screenshot of the final screen may precede its last repaint, so wait
+# until both areas have changed rather than for one and then the other.
 prompt=385x25+376+416
 slide=449x41+312+104
 polls=0
 for polls in $(seq 1 60); do
     sleep 0.2
     shot slide
+    [ "$polls" -ge 25 ] || continue
     same_region "$prompt" "$work/final.png" "$work/slide.png" ||
         same_region "$slide" "$work/final.png" "$work/slide.png" || break
 done
@@ -101,9 +116,7 @@ same_region "$slide" "$work/final.png" "$work/slide.png" && { echo "no credits s
 
 # Ctrl+N starts the next game at question 1.
 xdotool key ctrl+n
-sleep 0.5
-shot new-game
-same_as_golden 281x36+520+32 "$work/new-game.png" question-1
+wait_until_like_golden "$banner" question-1 new-game
 
 kill -0 $pid || { echo "the program ended early"; cat "$work/program.log"; exit 1; }
 
