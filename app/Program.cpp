@@ -4,8 +4,9 @@
 
 namespace app {
 
-Program::Program(const QString& makerAddress)
-    : effects(Form1, game.state, makerAddress), Form2(makerAddress), makerAddress_(makerAddress) {
+Program::Program(const QString& makerAddress, const game::QuestionSet& questions)
+    : game(Form1, questions), effects(Form1, game.state, makerAddress), Form2(makerAddress),
+      makerAddress_(makerAddress) {
     FormCreate();
     Form1.Timer2.setOnTick([this] { Timer2Timer(); });
     Form1.Timer3.setOnTick([this] { Timer3Timer(); });

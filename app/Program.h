@@ -12,10 +12,11 @@ namespace app {
 class Program {
   public:
     // Creates the main window (running FormCreate) and then the hidden rules window.
-    explicit Program(const QString& makerAddress);
+    // `questions` is the run's question set; it outlives the program.
+    Program(const QString& makerAddress, const game::QuestionSet& questions);
 
     ui::TForm1 Form1;
-    game::Game game{Form1};
+    game::Game game;
     effects::ScreenEffects effects;
     ui::TForm2 Form2;
 

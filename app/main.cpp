@@ -1,8 +1,7 @@
 // Brannovik: a quiz game of fifteen questions on computer topics.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
-#include "kit/Application.h"
 #include "kit/ErrorReport.h"
 #include "kit/RealClock.h"
 
@@ -57,14 +56,14 @@ int main(int argc, char* argv[]) {
 
     kit::RealClock clock;
     kit::MessageBoxReport report;
-    kit::Application application(clock, report, kit::Random(kit::Random::freshSeed()),
-                                 QCoreApplication::applicationDirPath());
-    application.setTitle(QStringLiteral("Бранновик"));
     assets::registerFonts();
     // Every window the program opens, the error box included, carries the skull.
     QApplication::setWindowIcon(assets::programIcon());
 
-    app::Program program(QStringLiteral(BRANNOVIK_MAKER_URL));
-    program.Form1.form.show();
+    app::RunningProgram running({.clock = clock,
+                                 .report = report,
+                                 .random = kit::Random(kit::Random::freshSeed()),
+                                 .slotFolder = QCoreApplication::applicationDirPath()});
+    running.program.Form1.form.show();
     return QApplication::exec();
 }

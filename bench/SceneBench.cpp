@@ -1,6 +1,6 @@
 // Speed of the main window's scenes: a full repaint of the start, question,
 // milestone and won scenes, a slot repaint, and one slot file load.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "assets/Fonts.h"
 #include "assets/SlotPicture.h"
 #include "kit/Application.h"
@@ -39,8 +39,12 @@ struct Scene {
 
     kit::VirtualClock clock;
     SilentReport report;
-    kit::Application app{clock, report, kit::Random(1), QStringLiteral(SLOT_BITMAP_DIR)};
-    app::Program program{QStringLiteral("https://example.org/")};
+    app::RunningProgram running{{.clock = clock,
+                                 .report = report,
+                                 .random = kit::Random(1),
+                                 .slotFolder = QStringLiteral(SLOT_BITMAP_DIR)}};
+    kit::Application& app = running.application;
+    app::Program& program = running.program;
 };
 
 // Paints `area` of the form as its window does: off-screen, clipped to the area.

@@ -7,7 +7,7 @@
 #include "ProbeClock.h"
 #include "StepStats.h"
 
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "assets/Fonts.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
@@ -83,8 +83,12 @@ class Probe {
 
     bench::ProbeClock clock;
     PrintedReport report;
-    kit::Application app{clock, report, kit::Random(1), QStringLiteral(SLOT_BITMAP_DIR)};
-    app::Program program{QStringLiteral("https://example.org/")};
+    app::RunningProgram running{{.clock = clock,
+                                 .report = report,
+                                 .random = kit::Random(1),
+                                 .slotFolder = QStringLiteral(SLOT_BITMAP_DIR)}};
+    kit::Application& app = running.application;
+    app::Program& program = running.program;
 
   private:
     void begin(const QString& chain, double documentedStart) {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-Game::Game(ui::TForm1& form) : state(form), form_(form) {
+Game::Game(ui::TForm1& form, const QuestionSet& questions) : state(form, questions), form_(form) {
     form.Button3.setOnClick([this] { StartGame(); });
     form.Button1.setOnClick([this] { FinalAnswer(); });
     form.Button2.setOnClick([this] { Wrong(); });

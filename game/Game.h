@@ -14,7 +14,8 @@ namespace game {
 
 class Game {
   public:
-    explicit Game(ui::TForm1& form);
+    // `questions` is the run's question set; it outlives the game.
+    Game(ui::TForm1& form, const QuestionSet& questions);
 
     GameState state;
 

@@ -13,8 +13,8 @@ void increment(kit::Label& field) {
     field.setText(QString::number(number(field) + 1));
 }
 
-GameState::GameState(ui::TForm1& form)
+GameState::GameState(ui::TForm1& form, const QuestionSet& questions)
     : CorrectAnswer(form.Label12), QuestionNumber(form.Label13), AnswerLock(form.Label14),
-      SlideNumber(form.Label18), BlinkCount(form.Label20), GameNumber(form.Label21) {}
+      SlideNumber(form.Label18), BlinkCount(form.Label20), GameNumber(form.Label21), pool(questions) {}
 
 } // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/QuestionPool.h"
+#include "game/QuestionSet.h"
 
 #include <QString>
 #include <array>
@@ -25,7 +26,8 @@ void increment(kit::Label& field);
 int number(const kit::Label& field);
 
 struct GameState {
-    explicit GameState(ui::TForm1& form);
+    // `questions` outlives the state: the run's question set.
+    GameState(ui::TForm1& form, const QuestionSet& questions);
 
     kit::Label& CorrectAnswer;  // "1".."4" (A..D) of the question on screen
     kit::Label& QuestionNumber; // "1".."16"

@@ -1,5 +1,5 @@
 // From start-up to the first question: the rules window, Start, Exit and the 1500 ms wait.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "kit/ShellOpen.h"
 #include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
@@ -11,14 +11,14 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+using testing_support::ProgramRun;
 using testing_support::Repaint;
-using testing_support::VirtualRun;
 
 namespace {
 
 struct StartUp {
-    VirtualRun run;
-    app::Program program{QStringLiteral(MAKER_URL)};
+    ProgramRun run;
+    app::Program& program = run.program;
     qint64 rulesShownAt = -1;
 
     StartUp() {

@@ -96,7 +96,7 @@ TEST(BadSlotFile, IsReportedOnceAndTheGameGoesOnThenPlaysOnNormallyOnceItIsBack)
         for (const Spoil spoil : kSpoils) {
             SCOPED_TRACE(std::string(c.name) + ", spoilt as " + std::to_string(int(spoil)));
             SlotFolder folder;
-            GamePlay g(folder.dir.path());
+            GamePlay g({.slotFolder = folder.dir.path()});
             const QString file = QString::fromLatin1(c.file);
             if (c.point == Point::Presentation)
                 folder.spoil(file, spoil);
@@ -147,7 +147,7 @@ TEST(BadSlotFile, AnUnreadableChosenLookRefusesTheKeyEveryTimeUntilItIsBack) {
     for (const Spoil spoil : kSpoils) {
         SCOPED_TRACE("spoilt as " + std::to_string(int(spoil)));
         SlotFolder folder;
-        GamePlay g(folder.dir.path());
+        GamePlay g({.slotFolder = folder.dir.path()});
         g.present(1);
         const QString chosenBefore = g.state.ChosenAnswer;
         const QString file = QStringLiteral("21.bmp");

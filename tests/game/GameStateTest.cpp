@@ -1,17 +1,18 @@
 // The state fields: where they start, how they count, how they compare.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "kit/Label.h"
 #include "support/VirtualRun.h"
 
 #include <gtest/gtest.h>
 
+using testing_support::ProgramRun;
 using testing_support::VirtualRun;
 
 namespace {
 
 TEST(GameState, StartsWithTheWindowDescriptionsValues) {
-    VirtualRun run;
-    app::Program program(QStringLiteral(MAKER_URL));
+    ProgramRun run;
+    app::Program& program = run.program;
     const game::GameState& state = program.game.state;
     EXPECT_EQ(state.QuestionNumber.text(), "1");
     EXPECT_EQ(state.CorrectAnswer.text(), "");
@@ -44,8 +45,8 @@ TEST(GameState, IncrementParsesAddsOneAndWritesDecimal) {
 }
 
 TEST(GameState, LoadingALevelLeavesAskedFlagsAlone) {
-    VirtualRun run;
-    app::Program program(QStringLiteral(MAKER_URL));
+    ProgramRun run;
+    app::Program& program = run.program;
     program.game.state.AskedFlags[3][2] = 1;
     const auto flags = program.game.state.AskedFlags;
     for (const kit::Button& loader : program.Form1.loaderButtons)

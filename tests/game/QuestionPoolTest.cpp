@@ -1,5 +1,5 @@
 // The pool and its loaders: what a load writes and what it leaves alone.
-#include "game/QuestionPool.h"
+#include "game/QuestionSet.h"
 #include "game/bank/Bank.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ void expectSlotHolds(const game::QuestionPool& pool, int slot, int level, int ba
 }
 
 TEST(QuestionPool, StartsEmpty) {
-    const game::QuestionPool pool;
+    const game::QuestionPool pool(game::builtInQuestions());
     for (int level = 1; level <= 15; ++level)
         EXPECT_EQ(pool.PoolSize[level], 0);
     for (int slot = 1; slot <= 30; ++slot) {
@@ -32,7 +32,7 @@ TEST(QuestionPool, StartsEmpty) {
 }
 
 TEST(QuestionPool, ASmallerLevelLeavesTheSlotsAboveItAndOtherLevelsAlone) {
-    game::QuestionPool pool;
+    game::QuestionPool pool(game::builtInQuestions());
     pool.LoadLevel(8);
     pool.LoadLevel(3);
     EXPECT_EQ(pool.PoolSize[3], 7);
@@ -48,7 +48,7 @@ TEST(QuestionPool, ASmallerLevelLeavesTheSlotsAboveItAndOtherLevelsAlone) {
 }
 
 TEST(QuestionPool, LoadingTwiceIsLoadingOnce) {
-    game::QuestionPool once;
+    game::QuestionPool once(game::builtInQuestions());
     once.LoadLevel(10);
     game::QuestionPool twice = once;
     twice.LoadLevel(10);
@@ -59,7 +59,7 @@ TEST(QuestionPool, LoadingTwiceIsLoadingOnce) {
 }
 
 TEST(QuestionPool, HoldsTheLongestTextsWhole) {
-    game::QuestionPool pool;
+    game::QuestionPool pool(game::builtInQuestions());
     qsizetype longestQuestion = 0;
     qsizetype longestAnswer = 0;
     for (int level = 1; level <= 15; ++level) {

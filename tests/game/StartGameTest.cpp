@@ -1,5 +1,5 @@
 // Presenting a question: the timeline of forced repaints, the font sizes, the draw.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "game/Draw.h"
 #include "game/PresentationRules.h"
 #include "support/VirtualRun.h"
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using testing_support::ProgramRun;
 using testing_support::Repaint;
 using testing_support::VirtualRun;
 
@@ -35,8 +36,8 @@ QString visibleTexts(const ui::TForm1& form) {
 }
 
 struct Presentation {
-    VirtualRun run;
-    app::Program program{QStringLiteral(MAKER_URL)};
+    ProgramRun run;
+    app::Program& program = run.program;
     QStringList seen; // the visible texts at each forced repaint
 
     explicit Presentation(int question) {
@@ -171,8 +172,8 @@ TEST(StartGame, SetsTheFontSizesAnewForEveryQuestion) {
 
 TEST(StartGame, AMissingNormalSlotFileIsReportedOnceAndThePresentationKeepsItsPace) {
     QTemporaryDir empty;
-    VirtualRun run(empty.path());
-    app::Program program(QStringLiteral(MAKER_URL));
+    ProgramRun run({.slotFolder = empty.path()});
+    app::Program& program = run.program;
     run.watch(program.Form1.form);
     run.clock.at(0, [&] { run.app.loop().post([&] { program.Form1.Button3.click(); }); });
     run.clock.runTo(10000);
@@ -213,8 +214,8 @@ TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("11.bmp"));
         c.make(path);
-        VirtualRun run(folder.path());
-        app::Program program(QStringLiteral(MAKER_URL));
+        ProgramRun run({.slotFolder = folder.path()});
+        app::Program& program = run.program;
         for (qint64 at : {0, 100})
             run.clock.at(at, [&] { run.app.loop().post([&] { program.Form1.Button3.click(); }); });
         run.clock.runTo(10000);
@@ -226,8 +227,8 @@ TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
 }
 
 TEST(Draw, NeverAsksAQuestionTwiceAndEndsAtOnceWhenTheLevelIsUsedUp) {
-    VirtualRun run;
-    app::Program program(QStringLiteral(MAKER_URL));
+    ProgramRun run;
+    app::Program& program = run.program;
     game::GameState& state = program.game.state;
     state.pool.LoadLevel(3);
     std::vector<int> order;
@@ -242,8 +243,8 @@ TEST(Draw, NeverAsksAQuestionTwiceAndEndsAtOnceWhenTheLevelIsUsedUp) {
 }
 
 TEST(Draw, IsUniformOverTheQuestionsNotYetAsked) {
-    VirtualRun run;
-    app::Program program(QStringLiteral(MAKER_URL));
+    ProgramRun run;
+    app::Program& program = run.program;
     game::GameState& state = program.game.state;
     state.AskedFlags[2][1] = 1;
     std::array<int, 15> counts{};

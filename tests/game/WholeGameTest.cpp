@@ -86,7 +86,8 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
         EXPECT_TRUE(blinks == 6 || blinks == 8 || blinks == 10) << blinks;
         QStringList blinkLooks;
         for (int round = 0; round < int(blinks) / 2; ++round)
-            blinkLooks << "21.bmp" << "31.bmp";
+            blinkLooks << "21.bmp"
+                       << "31.bmp";
         EXPECT_EQ(screens.looks.mid(screens.looks.size() - blinkLooks.size()), blinkLooks);
 
         t += 1000;
@@ -170,7 +171,7 @@ TEST(WholeGame, AWrongAnswerFlashesTheRightOneThenShowsTheRankEarned) {
 
 // Leaves one question in `level`, slot 1, and returns its key as a character.
 QString onlyQuestionLeft(GamePlay& g, int level) {
-    game::QuestionPool pool;
+    game::QuestionPool pool(game::builtInQuestions());
     pool.LoadLevel(level);
     for (int slot = 2; slot <= pool.PoolSize[level]; ++slot)
         g.state.AskedFlags[slot][level] = 1;

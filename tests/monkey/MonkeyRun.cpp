@@ -56,8 +56,7 @@ const Combination kOtherCombinations[] = {
 class Monkey {
   public:
     explicit Monkey(quint32 seed)
-        : g(QStringLiteral(SLOT_BITMAP_DIR), seed), random_(seed * 7919u + 1u),
-          closes_(seed % kRunsWithCloses == 0) {}
+        : g({.seed = seed}), random_(seed * 7919u + 1u), closes_(seed % kRunsWithCloses == 0) {}
 
     MonkeyResult run() {
         // This run starts with the rules window. The main window stays off

@@ -2,9 +2,8 @@
 
 namespace testing_support {
 
-GamePlay::GamePlay(const QString& programFolder, quint32 seed)
-    : run(programFolder, seed), program(QStringLiteral(MAKER_URL)), form(program.Form1),
-      state(program.game.state) {
+GamePlay::GamePlay(const ProgramOptions& options)
+    : run(options), program(run.program), form(program.Form1), state(program.game.state) {
     // The rules window and the start wait have tests of their own: these games
     // start with `present`.
     form.Timer2.setEnabled(false);

@@ -2,17 +2,16 @@
 // and effects tests build on.
 #pragma once
 
-#include "app/Program.h"
 #include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
 
 namespace testing_support {
 
 struct GamePlay {
-    explicit GamePlay(const QString& programFolder = QStringLiteral(SLOT_BITMAP_DIR), quint32 seed = 1);
+    explicit GamePlay(const ProgramOptions& options = {});
 
-    VirtualRun run;
-    app::Program program;
+    ProgramRun run;
+    app::Program& program;
     ui::TForm1& form;
     game::GameState& state;
 

@@ -1,12 +1,16 @@
-// A run of the program's pieces on a virtual clock: what tests build on.
+// Runs on a virtual clock: what tests build on. `VirtualRun` is the toolkit
+// alone, for tests of the toolkit and the windows; `ProgramRun` is the whole
+// program, put together as the program itself does.
 #pragma once
 
+#include "app/RunningProgram.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
 #include "kit/Form.h"
 #include "kit/VirtualClock.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -24,13 +28,11 @@ struct Repaint {
     bool operator==(const Repaint&) const = default;
 };
 
-class VirtualRun {
+// The virtual clock, the recorded error reports and the test's input.
+class VirtualDesk {
   public:
-    explicit VirtualRun(const QString& programFolder = QStringLiteral(SLOT_BITMAP_DIR), quint32 seed = 1);
-
     kit::VirtualClock clock;
     RecordingReport report;
-    kit::Application app;
 
     // Presses a key on `form` at instant `when`, as the desktop would deliver it.
     void keyAt(qint64 when, kit::Form& form, int key, Qt::KeyboardModifiers modifiers = {},
@@ -43,6 +45,29 @@ class VirtualRun {
     std::vector<Repaint> repaints;
     // Called at every forced repaint, after it is recorded.
     std::function<void(const Repaint&)> onRepaint;
+};
+
+class VirtualRun : public VirtualDesk {
+  public:
+    explicit VirtualRun(const QString& programFolder = QStringLiteral(SLOT_BITMAP_DIR), quint32 seed = 1);
+
+    kit::Application app;
+};
+
+struct ProgramOptions {
+    QString slotFolder = QStringLiteral(SLOT_BITMAP_DIR);
+    quint32 seed = 1;
+    const game::QuestionSet* questions = &game::builtInQuestions();
+    QString makerAddress = QStringLiteral(MAKER_URL);
+};
+
+class ProgramRun : public VirtualDesk {
+  public:
+    explicit ProgramRun(const ProgramOptions& options = {});
+
+    app::RunningProgram running;
+    kit::Application& app;
+    app::Program& program;
 };
 
 } // namespace testing_support

@@ -1,6 +1,6 @@
 // What a screen reader finds in the two windows: their visible texts in reading
 // order, answers with their letters, real buttons, and reports of changes.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "kit/Label.h"
 #include "kit/ReadingOrder.h"
 #include "support/GamePlay.h"
@@ -166,8 +166,8 @@ TEST(Accessibility, TheLostScreenReadsTheRankThenTheCreditsAndThePrompt) {
 }
 
 TEST(Accessibility, RulesWindowReadsItsRulesThenTheLinkThenItsButtons) {
-    testing_support::VirtualRun run;
-    app::Program program(QStringLiteral("https://brannovik.example.org/"));
+    testing_support::ProgramRun run({.makerAddress = QStringLiteral("https://brannovik.example.org/")});
+    app::Program& program = run.program;
     kit::Form& rules = program.Form2.form;
     QAccessibleInterface* window = accessibleWindow(rules);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Бранновик? [ПРАВИЛА ИГРЫ]"));

@@ -1,5 +1,5 @@
 // The two windows as described: their settings, plumbing, and how they look.
-#include "app/Program.h"
+#include "app/RunningProgram.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 #include "support/VirtualRun.h"
@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 using testing_support::compareWithGolden;
-using testing_support::VirtualRun;
+using testing_support::ProgramRun;
 
 namespace {
 
 struct Windows {
-    VirtualRun run;
-    app::Program program{QStringLiteral("https://brannovik.example.org/")};
+    ProgramRun run{{.makerAddress = QStringLiteral("https://brannovik.example.org/")}};
+    app::Program& program = run.program;
 };
 
 TEST(MainWindow, SettingsAndPlumbing) {
