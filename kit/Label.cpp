@@ -63,13 +63,18 @@ QList<QGlyphRun> shaped(const QString& text, const QFont& font) {
 
 } // namespace
 
-bool Label::textFits() const {
+QSize Label::textExtent() const {
     const QFontMetrics metrics(font_.toQFont());
     const QStringList lines = layoutLines(text_, metrics, box().width(), wrap_);
-    if (lines.size() * lineHeight(metrics) > box().height())
-        return false;
-    return std::ranges::all_of(
-        lines, [&](const QString& line) { return metrics.horizontalAdvance(line) <= box().width(); });
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return {width, int(lines.size()) * lineHeight(metrics)};
+}
+
+bool Label::textFits() const {
+    const QSize extent = textExtent();
+    return extent.width() <= box().width() && extent.height() <= box().height();
 }
 
 const std::vector<Label::Line>& Label::lines() const {

@@ -36,8 +36,10 @@ class Label : public Control {
     void setFontPixels(int pixelSize);
     QColor colour() const { return colour_; }
     void setColour(QColor colour);
-    // Whether the text shows whole when drawn: every line within the box's
-    // width and all the lines together within its height.
+    // The room the text takes when drawn: the widest line's width and the
+    // height of all its lines, laid out as paint() lays them out.
+    QSize textExtent() const;
+    // Whether the text shows whole when drawn: its extent within the box.
     bool textFits() const;
 
     void paint(QPainter& painter) const override;

@@ -23,14 +23,6 @@ kit::Label& answerLetter(kit::Form& form, const char* name, QPoint at, const cha
                                        .visible = false});
 }
 
-kit::Label& answerText(kit::Form& form, const char* name, QPoint at) {
-    return form.add(kit::LabelSettings{.name = name,
-                                       .box = {at, QSize(285, 25)},
-                                       .font = kText,
-                                       .colour = Qt::white,
-                                       .centreVertically = true});
-}
-
 kit::Image& answerSlot(kit::Form& form, const char* name, QRect box) {
     return form.add(kit::ImageSettings{
         .name = name, .box = box, .picture = picture(Embedded::SlotFrame), .transparent = true});
@@ -41,6 +33,30 @@ kit::Label& stateLabel(kit::Form& form, const char* name, const char* text) {
 }
 
 } // namespace
+
+kit::LabelSettings questionTextSettings() {
+    return {.name = "Label3",
+            .box = {64, 400, 657, 65},
+            .font = kText,
+            .colour = Qt::white,
+            .align = Align::Centre,
+            .centreVertically = true,
+            .wrap = true};
+}
+
+kit::LabelSettings answerTextSettings(int answer) {
+    static const struct {
+        const char* name;
+        QPoint at;
+    } places[] = {
+        {"Label8", {76, 480}}, {"Label9", {452, 480}}, {"Label10", {76, 520}}, {"Label11", {452, 520}}};
+    const auto& place = places[answer - 1];
+    return {.name = place.name,
+            .box = {place.at, QSize(285, 25)},
+            .font = kText,
+            .colour = Qt::white,
+            .centreVertically = true};
+}
 
 TForm1::TForm1()
     : form({.name = "Form1", .caption = QStringLiteral("Бранновик?"), .clientSize = {777, 570}}),
@@ -73,20 +89,14 @@ TForm1::TForm1()
       Label4(answerLetter(form, "Label4", {56, 480}, "A:")),
       Label5(answerLetter(form, "Label5", {56, 520}, "C:")),
       Label6(answerLetter(form, "Label6", {432, 480}, "B:")),
-      Label7(answerLetter(form, "Label7", {432, 520}, "D:")), Label8(answerText(form, "Label8", {76, 480})),
-      Label9(answerText(form, "Label9", {452, 480})), Label10(answerText(form, "Label10", {76, 520})),
-      Label11(answerText(form, "Label11", {452, 520})),
+      Label7(answerLetter(form, "Label7", {432, 520}, "D:")), Label8(form.add(answerTextSettings(1))),
+      Label9(form.add(answerTextSettings(2))), Label10(form.add(answerTextSettings(3))),
+      Label11(form.add(answerTextSettings(4))),
       Image3(form.add(kit::ImageSettings{.name = "Image3",
                                          .box = {-72, 392, 937, 81},
                                          .picture = picture(Embedded::QuestionFrame),
                                          .transparent = true})),
-      Label3(form.add(kit::LabelSettings{.name = "Label3",
-                                         .box = {64, 400, 657, 65},
-                                         .font = kText,
-                                         .colour = Qt::white,
-                                         .align = Align::Centre,
-                                         .centreVertically = true,
-                                         .wrap = true})),
+      Label3(form.add(questionTextSettings())),
       Image9(form.add(kit::ImageSettings{.name = "Image9",
                                          .box = {0, 448, 777, 113},
                                          .picture = picture(Embedded::RankBackdrop),

@@ -22,6 +22,12 @@ struct AnswerControls {
     kit::Label& text;
 };
 
+// The question text `Label3` and the answer texts `Label8`..`Label11` (answer
+// 1 = A .. 4 = D): the window uses them, and so does whatever measures a text
+// against its label without a window.
+kit::LabelSettings questionTextSettings();
+kit::LabelSettings answerTextSettings(int answer);
+
 class TForm1 {
   public:
     TForm1();

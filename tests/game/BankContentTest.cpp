@@ -1,8 +1,8 @@
-// Everything about the bank's content that a program can check.
-#include "game/PresentationRules.h"
+// Everything about the bank's content that a program can check: the rules every
+// question set meets, and the bank's own facts on top of them.
+#include "game/QuestionSet.h"
 #include "game/bank/Bank.h"
-#include "support/VirtualRun.h"
-#include "ui/TForm1.h"
+#include "game/questionset/SetRules.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -39,18 +39,14 @@ std::string where(const Entry& e) {
     return "level " + std::to_string(e.level) + " slot " + std::to_string(e.slot);
 }
 
-// The characters of the Windows Cyrillic code page beyond ASCII, in byte order 0x80..0xBF; 0xC0..0xFF
-// are А..я.
-constexpr char16_t kWindows1251High[] =
-    u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFF™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
-
-bool inWindows1251(QChar c) {
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-        return true;
-    if (c.unicode() >= 0x0410 && c.unicode() <= 0x044f)
-        return true;
-    return c.unicode() != 0xffff &&
-           std::u16string_view(kWindows1251High).find(c.unicode()) != std::u16string_view::npos;
+// The rows go in level and slot order, so the line of a row is its place in allQuestions().
+TEST(BankContent, MeetsTheRulesOfEveryQuestionSet) {
+    const std::vector<Entry> entries = allQuestions();
+    for (const game::SetProblem& problem : game::checkRows(game::rowsOf(game::builtInQuestions()))) {
+        const std::string place =
+            problem.line > 0 ? where(entries.at(std::size_t(problem.line - 1))) : "the bank";
+        ADD_FAILURE() << place << ": " << problem.text.toStdString();
+    }
 }
 
 TEST(BankContent, LevelSizesAndTotal) {
@@ -99,20 +95,13 @@ TEST(BankContent, HoldsTheFourKnownRowsWordForWord) {
     EXPECT_EQ(text(game::bank::level(3)[6].question).size(), 158);
 }
 
-TEST(BankContent, EveryRowIsWellFormed) {
+// Across levels too, which the rules of a set do not ask.
+TEST(BankContent, NoQuestionIsAskedTwice) {
     QSet<QString> questions;
     for (const Entry& e : allQuestions()) {
         const QString question = text(e.row.question);
         EXPECT_FALSE(questions.contains(question)) << "asked twice: " << where(e);
         questions.insert(question);
-        EXPECT_GE(e.row.key, 1) << where(e);
-        EXPECT_LE(e.row.key, 4) << where(e);
-        QSet<QString> answers;
-        for (const std::string_view answer : e.row.answers) {
-            EXPECT_FALSE(text(answer).trimmed().isEmpty()) << where(e);
-            answers.insert(text(answer));
-        }
-        EXPECT_EQ(answers.size(), 4) << "answers repeat: " << where(e);
     }
 }
 
@@ -126,7 +115,7 @@ TEST(BankContent, KeysAreSpreadAsPlanned) {
     EXPECT_EQ(keys[4], 52);
 }
 
-TEST(BankContent, LengthsAndCharacters) {
+TEST(BankContent, Lengths) {
     qsizetype longestQuestion = 0;
     qsizetype longestAnswer = 0;
     std::vector<std::pair<int, int>> longQuestions;
@@ -135,14 +124,8 @@ TEST(BankContent, LengthsAndCharacters) {
         longestQuestion = std::max(longestQuestion, question.size());
         if (question.size() > 125)
             longQuestions.emplace_back(e.level, e.slot);
-        QStringList texts{question};
-        for (const std::string_view answer : e.row.answers) {
-            texts << text(answer);
-            longestAnswer = std::max(longestAnswer, texts.back().size());
-        }
-        for (const QString& t : texts)
-            for (const QChar c : t)
-                EXPECT_TRUE(inWindows1251(c)) << where(e) << " U+" << std::hex << int(c.unicode());
+        for (const std::string_view answer : e.row.answers)
+            longestAnswer = std::max(longestAnswer, text(answer).size());
     }
     EXPECT_EQ(longestQuestion, 169);
     EXPECT_EQ(longestAnswer, 32);
@@ -184,28 +167,6 @@ TEST(BankContent, TheSpecialTextsAreThereExactlyAsWritten) {
     EXPECT_TRUE(angleBrackets);
     EXPECT_TRUE(ampersandRq);
     EXPECT_TRUE(quotedAmpersand);
-}
-
-// Shown in the main window at the font size the presentation picks, every question fits its box
-// and every answer its label: measured by the labels themselves, as they draw.
-TEST(BankContent, EveryTextFitsItsLabel) {
-    testing_support::VirtualRun run; // the window's timers need an application
-    ui::TForm1 form;
-    const std::array<ui::AnswerControls, 4> answers = form.answers();
-    for (const Entry& e : allQuestions()) {
-        const QString question = text(e.row.question);
-        form.Label3.setFontPixels(game::questionFontPixels(question));
-        form.Label3.setText(question);
-        EXPECT_TRUE(form.Label3.textFits()) << where(e);
-        for (int answer = 1; answer <= 4; ++answer) {
-            kit::Label& label = answers[std::size_t(answer - 1)].text;
-            const QString answerText = text(e.row.answers[std::size_t(answer - 1)]);
-            label.setFontPixels(game::answerFontPixels(answer, answerText));
-            label.setText(answerText);
-            EXPECT_TRUE(label.textFits())
-                << where(e) << " answer " << answer << ": " << answerText.toStdString();
-        }
-    }
 }
 
 // Level 5's arithmetic rows are worked out here: exactly the keyed answer is right.

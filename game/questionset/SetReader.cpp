@@ -1,0 +1,30 @@
+#include "game/questionset/SetReader.h"
+
+#include "game/questionset/CsvReader.h"
+#include "game/questionset/JsonLinesReader.h"
+#include "game/questionset/SetText.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+bool startsWithObject(QByteArrayView text) {
+    const auto first = std::ranges::find_if_not(
+        text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return first != text.end() && *first == '{';
+}
+
+} // namespace
+
+SetReading readSet(QByteArrayView bytes) {
+    const SetText text = setText(bytes);
+    if (text.problem)
+        return {{}, {*text.problem}};
+    SetReading reading = startsWithObject(text.utf8) ? readJsonLines(text.utf8) : readCsv(text.utf8);
+    std::ranges::stable_sort(reading.problems, {}, &SetProblem::line);
+    return reading;
+}
+
+} // namespace game

@@ -1,0 +1,179 @@
+#include "game/questionset/SetRules.h"
+
+#include "game/questionset/TextFit.h"
+#include "game/questionset/Windows1251.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+QString answerLetter(int answer) {
+    return QChar(u'A' + answer - 1);
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028) ||
+           c == QChar(0x2029);
+}
+
+QString codePoint(QChar c) {
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The first character of `text` that the labels cannot show as it is; `where` is "в вопросе", "в ответе B".
+std::optional<QString> characterProblem(const QString& text, const QString& where) {
+    for (const QChar c : text) {
+        if (isLineBreak(c))
+            return QStringLiteral("%1 перенос строки: надписи переносят текст сами, уберите его").arg(where);
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("%1 управляющий знак %2: уберите его").arg(where, codePoint(c));
+        if (!inWindows1251(c))
+            return QStringLiteral("%1 знак «%2» (%3) не из кириллицы Windows (1251): шрифты игры его не "
+                                  "нарисуют, замените его")
+                .arg(where, c, codePoint(c));
+    }
+    return std::nullopt;
+}
+
+// Two answers are alike when they read the same to a player: equal once blanks are
+// trimmed and collapsed and letter case is folded. Questions are compared the same way.
+QString alikeForm(const QString& text) {
+    return text.simplified().toCaseFolded();
+}
+
+class RowChecker {
+  public:
+    RowChecker(const std::vector<SetRow>& rows, std::vector<SetProblem>& problems) : problems_(problems) {
+        for (const SetRow& row : rows)
+            if (row.level >= 1 && row.level <= LevelCount)
+                ++totals_[row.level - 1];
+    }
+
+    void check(const SetRow& row) {
+        checkLevel(row);
+        checkText(row, row.question.question, QStringLiteral("вопрос"), QStringLiteral("в вопросе"),
+                  [&](const QString& text) { return fit_.questionMisfit(text); });
+        for (int answer = 1; answer <= 4; ++answer)
+            checkText(row, row.question.answers[std::size_t(answer - 1)],
+                      QStringLiteral("ответ %1").arg(answerLetter(answer)),
+                      QStringLiteral("в ответе %1").arg(answerLetter(answer)),
+                      [&](const QString& text) { return fit_.answerMisfit(answer, text); });
+        checkAnswersDiffer(row);
+        if (row.question.key < 1 || row.question.key > 4)
+            report(row,
+                   QStringLiteral("ключ %1: укажите номер верного ответа от 1 до 4 (или букву от A до D)")
+                       .arg(row.question.key));
+    }
+
+    // A level missing altogether is a problem of the file as a whole.
+    void checkEveryLevelPresent() {
+        for (int level = 1; level <= LevelCount; ++level)
+            if (levels_[level - 1].count == 0)
+                problems_.push_back(
+                    {0, QStringLiteral("нет ни одного вопроса уровня %1: нужны все уровни с 1 по %2")
+                            .arg(level)
+                            .arg(LevelCount)});
+    }
+
+  private:
+    struct Level {
+        int count = 0; // of the rows checked so far
+        // The line each question (in its alike form) first appears on.
+        QHash<QString, int> questions;
+    };
+
+    void report(const SetRow& row, const QString& text) { problems_.push_back({row.line, text}); }
+
+    void checkLevel(const SetRow& row) {
+        if (row.level < 1 || row.level > LevelCount) {
+            report(row, QStringLiteral("уровень %1: уровни идут с 1 по %2").arg(row.level).arg(LevelCount));
+            return;
+        }
+        Level& level = levels_[row.level - 1];
+        // A level over its capacity is reported once, at the row that goes over, with the level's full count.
+        if (++level.count == PoolCapacity + 1)
+            report(row,
+                   QStringLiteral("в уровне %1 уже %2 вопросов, а всего их %3: уровень вмещает не больше "
+                                  "%2, уберите лишние")
+                       .arg(row.level)
+                       .arg(PoolCapacity)
+                       .arg(totals_[row.level - 1]));
+        const QString question = alikeForm(row.question.question);
+        if (question.isEmpty())
+            return;
+        const auto first = level.questions.constFind(question);
+        if (first != level.questions.cend())
+            report(row, QStringLiteral("этот вопрос уже есть в уровне %1 (строка %2): уберите повтор")
+                            .arg(row.level)
+                            .arg(*first));
+        else
+            level.questions.insert(question, row.line);
+    }
+
+    template <typename Misfit>
+    void checkText(const SetRow& row, const QString& text, const QString& what, const QString& where,
+                   Misfit misfit) {
+        if (text.trimmed().isEmpty()) {
+            report(row, QStringLiteral("%1 пуст: впишите текст").arg(what));
+            return;
+        }
+        if (const std::optional<QString> problem = characterProblem(text, where)) {
+            report(row, *problem);
+            return;
+        }
+        if (const std::optional<QString> problem = misfit(text))
+            report(row, *problem);
+    }
+
+    void checkAnswersDiffer(const SetRow& row) {
+        const std::array<QString, 4>& answers = row.question.answers;
+        for (int later = 2; later <= 4; ++later)
+            for (int earlier = 1; earlier < later; ++earlier) {
+                const QString form = alikeForm(answers[std::size_t(later - 1)]);
+                if (!form.isEmpty() && form == alikeForm(answers[std::size_t(earlier - 1)])) {
+                    report(row, QStringLiteral("ответы %1 и %2 совпадают: сделайте их разными")
+                                    .arg(answerLetter(earlier), answerLetter(later)));
+                    break;
+                }
+            }
+    }
+
+    std::vector<SetProblem>& problems_;
+    TextFit fit_;
+    std::array<Level, LevelCount> levels_;
+    std::array<int, LevelCount> totals_{};
+};
+
+} // namespace
+
+std::vector<SetProblem> checkRows(const std::vector<SetRow>& rows) {
+    std::vector<SetProblem> problems;
+    RowChecker checker(rows, problems);
+    for (const SetRow& row : rows)
+        checker.check(row);
+    checker.checkEveryLevelPresent();
+    std::ranges::stable_sort(problems, {}, &SetProblem::line);
+    return problems;
+}
+
+QuestionSet toQuestionSet(const std::vector<SetRow>& rows) {
+    QuestionSet set;
+    for (const SetRow& row : rows)
+        if (row.level >= 1 && row.level <= LevelCount)
+            set.level(row.level).push_back(row.question);
+    return set;
+}
+
+std::vector<SetRow> rowsOf(const QuestionSet& set) {
+    std::vector<SetRow> rows;
+    for (int level = 1; level <= LevelCount; ++level)
+        for (const Question& question : set.level(level))
+            rows.push_back({int(rows.size()) + 1, level, question});
+    return rows;
+}
+
+} // namespace game

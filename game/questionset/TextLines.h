@@ -1,0 +1,15 @@
+// A text cut into its physical lines, each with its line end.
+#pragma once
+
+#include <QByteArrayView>
+#include <vector>
+
+namespace game {
+
+// Lines end with LF, CR LF or a lone CR; the last one may have no end.
+std::vector<QByteArrayView> physicalLines(QByteArrayView text);
+
+// `line` without its line end.
+QByteArrayView withoutLineEnd(QByteArrayView line);
+
+} // namespace game

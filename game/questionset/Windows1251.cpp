@@ -1,0 +1,25 @@
+#include "game/questionset/Windows1251.h"
+
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+// The characters of the code page beyond ASCII, in byte order 0x80..0xBF (U+FFFF
+// stands in for 0x98, which has none); 0xC0..0xFF are А..я.
+constexpr char16_t kWindows1251High[] =
+    u"ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏђ‘’“”•–—\uFFFF™љ›њќћџ\u00A0ЎўЈ¤Ґ¦§Ё©Є«¬\u00AD®Ї°±Ііґµ¶·ё№є»јЅѕї";
+
+} // namespace
+
+bool inWindows1251(QChar c) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+        return true;
+    if (c.unicode() >= 0x0410 && c.unicode() <= 0x044f)
+        return true;
+    return c.unicode() != 0xffff &&
+           std::u16string_view(kWindows1251High).find(c.unicode()) != std::u16string_view::npos;
+}
+
+} // namespace game
