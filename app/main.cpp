@@ -1,14 +1,20 @@
 // Brannovik: a quiz game of fifteen questions on computer topics.
+#include "app/CommandLine.h"
 #include "app/RunningProgram.h"
+#include "app/SetCommands.h"
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
+#include "game/questionset/QuestionSetFile.h"
 #include "kit/ErrorReport.h"
 #include "kit/RealClock.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -38,11 +44,10 @@ void declareIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(BRANNOVIK_APP_ID));
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+// The game on the desktop, with the built-in bank or the player's set.
+int play(int argc, char* argv[], const app::Command& command) {
+    if (!command.platformGiven && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
                      "brannovik: cannot open a window: no display is available (DISPLAY is not set)\n");
         return 1;
@@ -54,16 +59,71 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     qInstallMessageHandler(defaultHandler);
 
-    kit::RealClock clock;
-    kit::MessageBoxReport report;
     assets::registerFonts();
     // Every window the program opens, the error box included, carries the skull.
     QApplication::setWindowIcon(assets::programIcon());
 
+    // A set that breaks a rule never starts a game. Started from the desktop,
+    // where nobody reads standard error, its problems are shown in a box too.
+    std::optional<game::LoadedSet> set;
+    if (!command.file.isEmpty()) {
+        set = game::loadQuestionSet(command.file);
+        if (!set->ok()) {
+            app::reportProblems(set->problems, !isatty(STDERR_FILENO));
+            return app::kRefusedStatus;
+        }
+    }
+
+    kit::RealClock clock;
+    kit::MessageBoxReport report;
     app::RunningProgram running({.clock = clock,
                                  .report = report,
                                  .random = kit::Random(kit::Random::freshSeed()),
+                                 .questions = set ? set->questions : game::builtInQuestions(),
                                  .slotFolder = QCoreApplication::applicationDirPath()});
     running.program.Form1.form.show();
     return QApplication::exec();
+}
+
+// --check measures text as the game draws it, on the off-screen platform, so
+// it needs no display and ignores Qt's options.
+int checkWithoutDisplay(char* programName, const QString& file) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QGuiApplication qt(argc, argv);
+    assets::registerFonts();
+    return app::checkSet(file);
+}
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QFile::decodeName(argv[i]);
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const app::Command command = app::parseCommandLine(arguments(argc, argv));
+    switch (command.action) {
+    case app::Command::Action::Help:
+        std::fputs(app::helpText().toUtf8().constData(), stdout);
+        return 0;
+    case app::Command::Action::Version:
+        std::printf("brannovik %s\n", BRANNOVIK_VERSION);
+        return 0;
+    case app::Command::Action::Refuse:
+        std::fprintf(stderr, "brannovik: %s (справка: brannovik --help)\n",
+                     command.refusal.toUtf8().constData());
+        return app::kRefusedStatus;
+    case app::Command::Action::Check:
+        return checkWithoutDisplay(argv[0], command.file);
+    case app::Command::Action::Export:
+        return app::exportBank(command.file);
+    case app::Command::Action::Play:
+        break;
+    }
+    return play(argc, argv, command);
 }

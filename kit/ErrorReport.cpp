@@ -12,10 +12,13 @@ QString reportText(const QString& message) {
     return message;
 }
 
-void MessageBoxReport::show(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Application::current().title(), reportText(message),
-                    QMessageBox::Ok);
+void showErrorBox(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.exec();
+}
+
+void MessageBoxReport::show(const QString& message) {
+    showErrorBox(Application::current().title(), reportText(message));
 }
 
 } // namespace kit

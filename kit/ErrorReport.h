@@ -16,6 +16,10 @@ class ErrorReport {
     virtual void show(const QString& message) = 0;
 };
 
+// The desktop's error box: `caption`, an error icon, `text` and OK; returns when
+// the player has closed it.
+void showErrorBox(const QString& caption, const QString& text);
+
 // The desktop's error box: the application title as caption, an error icon, OK.
 class MessageBoxReport : public ErrorReport {
   public:

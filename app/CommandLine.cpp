@@ -1,0 +1,99 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace app {
+
+namespace {
+
+// Options QGuiApplication and QApplication take themselves; those with a value
+// are listed so that their value is not taken for the player's file.
+const char* const kQtValueOptions[] = {"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowicon",
+                                       "qwindowtitle",
+                                       "display",
+                                       "geometry",
+                                       "title",
+                                       "name",
+                                       "style",
+                                       "stylesheet",
+                                       "session",
+                                       "qmljsdebugger",
+                                       "fontengine",
+                                       "visual"};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+const QCommandLineOption kCheck(QStringLiteral("check"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kExport(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
+const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption kVersion(QStringLiteral("version"));
+
+Command refuse(const QString& why) {
+    return {.action = Command::Action::Refuse, .refusal = why};
+}
+
+} // namespace
+
+Command parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // Qt's own options are written with one dash; ours take one or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({kCheck, kExport, kHelp, kVersion});
+    for (const char* name : kQtValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kQtFlagOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return refuse(
+                QStringLiteral("неизвестный ключ «%1»").arg(parser.unknownOptionNames().constFirst()));
+        // The only other failure is an option given last without its value.
+        return refuse(QStringLiteral("после «%1» нужно значение").arg(arguments.constLast()));
+    }
+    if (parser.isSet(kHelp))
+        return {.action = Command::Action::Help};
+    if (parser.isSet(kVersion))
+        return {.action = Command::Action::Version};
+
+    const QStringList files = parser.positionalArguments();
+    const bool check = parser.isSet(kCheck);
+    const bool exporting = parser.isSet(kExport);
+    if (check && exporting)
+        return refuse(QStringLiteral("--check и --export не работают вместе"));
+    if ((check || exporting) && !files.isEmpty())
+        return refuse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
+    if (files.size() > 1)
+        return refuse(
+            QStringLiteral("можно назвать только один файл с вопросами, а не %1").arg(files.size()));
+    if (check)
+        return {.action = Command::Action::Check, .file = parser.value(kCheck)};
+    if (exporting)
+        return {.action = Command::Action::Export, .file = parser.value(kExport)};
+    return {.action = Command::Action::Play,
+            .file = files.isEmpty() ? QString() : files.constFirst(),
+            .platformGiven = parser.isSet(QStringLiteral("platform"))};
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Использование: brannovik [ФАЙЛ]\n"
+        "       brannovik --check ФАЙЛ\n"
+        "       brannovik --export ФАЙЛ\n"
+        "\n"
+        "Бранновик — викторина из пятнадцати вопросов о компьютерах.\n"
+        "С ФАЙЛОМ игра идёт на вопросах из него (CSV или JSON lines) вместо встроенных.\n"
+        "\n"
+        "  --check ФАЙЛ   проверить набор вопросов, не начиная игру\n"
+        "  --export ФАЙЛ  записать встроенные вопросы в новый файл: CSV (.csv) или JSON lines (.jsonl)\n"
+        "  -h, --help     показать эту справку\n"
+        "  --version      показать версию\n"
+        "\n"
+        "Подробно: man 6 brannovik\n");
+}
+
+} // namespace app

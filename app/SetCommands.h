@@ -1,0 +1,24 @@
+// What the program does with a question set named on its command line: check
+// it, refuse it with its problems, or write the built-in bank out as one.
+#pragma once
+
+#include <QStringList>
+
+namespace app {
+
+// The exit status of a set that breaks a rule, of an export that would
+// overwrite a file, and of a command line that makes no sense.
+constexpr int kRefusedStatus = 2;
+
+// --check: a good set's summary on standard output, 0; a bad set's problems, 2.
+// Needs a GUI application (text is measured as the game draws it), not a display.
+int checkSet(const QString& file);
+
+// --export: the built-in bank written to `file`, or why not (status 2).
+int exportBank(const QString& file);
+
+// Every problem on standard error, one a line; when `inBox`, the first twenty
+// (and how many more there are) in an error box as well.
+void reportProblems(const QStringList& problems, bool inBox);
+
+} // namespace app

@@ -1,0 +1,56 @@
+// What the command line asks for, read before anything needs a display.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = app::Command::Action;
+
+TEST(CommandLine, EachFormAsksForItsAction) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        QString file;
+        bool platformGiven = false;
+    } cases[] = {
+        {{}, Action::Play, {}},
+        {{"set.csv"}, Action::Play, "set.csv"},
+        {{"--", "-odd name.csv"}, Action::Play, "-odd name.csv"},
+        {{"--check", "set.csv"}, Action::Check, "set.csv"},
+        {{"--check=set.csv"}, Action::Check, "set.csv"},
+        {{"--export", "out.jsonl"}, Action::Export, "out.jsonl"},
+        {{"--help"}, Action::Help, {}},
+        {{"-h"}, Action::Help, {}},
+        {{"--version"}, Action::Version, {}},
+        // Qt's own options stay Qt's: their values are not the player's file.
+        {{"-platform", "offscreen", "set.csv"}, Action::Play, "set.csv", true},
+        {{"-display", ":1", "-reverse"}, Action::Play, {}},
+        {{"-style", "fusion", "--check", "set.csv"}, Action::Check, "set.csv"},
+    };
+    for (const auto& c : cases) {
+        const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + c.arguments);
+        const std::string where = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(command.action, c.action) << where << ": " << command.refusal.toStdString();
+        EXPECT_EQ(command.file, c.file) << where;
+        EXPECT_EQ(command.platformGiven, c.platformGiven) << where;
+    }
+}
+
+TEST(CommandLine, WhatMakesNoSenseIsRefusedWithOneClearReason) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"--frobnicate"}, "неизвестный ключ «frobnicate»"},
+        {{"--check"}, "после «--check» нужно значение"},
+        {{"set.csv", "-platform"}, "после «-platform» нужно значение"},
+        {{"--check", "a.csv", "--export", "b.csv"}, "--check и --export не работают вместе"},
+        {{"--check", "a.csv", "b.csv"}, "лишний аргумент «b.csv»"},
+        {{"a.csv", "b.csv"}, "можно назвать только один файл с вопросами, а не 2"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + arguments);
+        EXPECT_EQ(command.action, Action::Refuse) << arguments.join(' ').toStdString();
+        EXPECT_EQ(command.refusal, reason);
+    }
+}
+
+} // namespace
