@@ -22,4 +22,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${BRANNOVIK_MAKER_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# Debian asks every package for a changelog; its one entry is this version on
+# the day BRANNOVIK_RELEASE_DATE names.
+execute_process(COMMAND date --utc --rfc-email --date=${BRANNOVIK_RELEASE_DATE}
+    OUTPUT_VARIABLE BRANNOVIK_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/GzippedFile.cmake)
+add_gzipped_file(package_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brannovik)
+# Who holds the rights, and the licences of the fonts built into the program.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brannovik)
 include(CPack)

@@ -16,15 +16,34 @@ require_tools() {
 # The window icon's size and the sizes drawn anew for the desktop's menus.
 icon_sizes=(32 48 64 128 256)
 
+# Packs the build with cpack in the folder FOLDER/out and prints the path of
+# the one package it writes.
+pack_deb() { # cpack command, cpack config, folder
+    "$1" --config "$2" -B "$3/out" >"$3/cpack.log" 2>&1 || { cat "$3/cpack.log" >&2; exit 1; }
+    local debs=("$3"/out/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        echo "cpack wrote no single package" >&2
+        exit 1
+    fi
+    echo "${debs[0]}"
+}
+
+# Where the command that starts the game is installed, under the prefix.
+launcher_dir=games
+
 # The files an installation puts under its prefix.
 installed_files() { # app id
-    echo bin/brannovik
+    echo "$launcher_dir/brannovik"
     echo lib/brannovik/brannovik
     echo lib/brannovik/11.bmp
     echo lib/brannovik/21.bmp
     echo lib/brannovik/31.bmp
     echo "share/applications/$1.desktop"
     echo "share/metainfo/$1.metainfo.xml"
+    echo share/man/man6/brannovik.6.gz
+    echo share/brannovik/examples/questions.csv
+    echo share/doc/brannovik/changelog.gz
+    echo share/doc/brannovik/copyright
     local size
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$1.png"

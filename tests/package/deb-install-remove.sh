@@ -15,13 +15,7 @@ require_tools dpkg dpkg-deb dpkg-shlibdeps
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$cpack_command" --config "$cpack_config" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-debs=("$work"/out/*.deb)
-if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    echo "cpack wrote no single package"
-    exit 1
-fi
-deb=${debs[0]}
+deb=$(pack_deb "$cpack_command" "$cpack_config" "$work")
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = brannovik ] || { echo "package name is $(field Package)"; exit 1; }

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder as `cmake --install` does and checks
 # what lands there: every file in its place, the launcher and the desktop
-# entry's Exec leading to the program beside its slot bitmaps, the entry's Icon
-# naming the installed icons, each of the size its folder names, and desktop
-# data that the desktop's own validators accept, the metainfo's launchable
-# included.
+# entry's Exec leading to the program beside its slot bitmaps and handing it the
+# file opened with it, the entry's Icon naming the installed icons, each of the
+# size its folder names, desktop data that the desktop's own validators accept,
+# the metainfo's launchable included, and a manual page of this version that
+# renders without a warning.
 set -euo pipefail
 
 cmake_command=$1
 build_dir=$2
 app_id=$3
+version=$4
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "$0")/common.sh"
-require_tools desktop-file-validate appstreamcli identify
+require_tools desktop-file-validate appstreamcli identify groff
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -24,10 +26,11 @@ for file in $(installed_files "$app_id"); do
 done
 
 program=$prefix/lib/brannovik/brannovik
-[ "$(readlink -f "$prefix/bin/brannovik")" = "$program" ] || { echo "bin/brannovik does not lead to $program"; exit 1; }
+[ "$(readlink -f "$prefix/$launcher_dir/brannovik")" = "$program" ] || { echo "$launcher_dir/brannovik does not lead to $program"; exit 1; }
 desktop_entry=$prefix/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
-[ "$(readlink -f "$prefix/bin/${exec_line%% *}")" = "$program" ] || { echo "Exec=$exec_line is not the launcher"; exit 1; }
+[ "$(readlink -f "$prefix/$launcher_dir/${exec_line%% *}")" = "$program" ] || { echo "Exec=$exec_line is not the launcher"; exit 1; }
+[[ " $exec_line " == *" %f "* ]] || { echo "Exec=$exec_line does not pass on the file opened with it (%f)"; exit 1; }
 
 icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
 for size in "${icon_sizes[@]}"; do
@@ -40,3 +43,10 @@ done
 report=$(desktop-file-validate "$desktop_entry" 2>&1) || true
 [ -z "$report" ] || { echo "desktop-file-validate: $report"; exit 1; }
 appstreamcli validate-tree --no-net --strict "$root"
+
+manual=$prefix/share/man/man6/brannovik.6.gz
+title=$(gzip -dc "$manual" | grep '^\.TH ')
+[[ "$title" == *"\"brannovik $version\""* ]] || { echo "the manual page is not of version $version: $title"; exit 1; }
+# -k passes the page through preconv, which reads its coding line.
+report=$(gzip -dc "$manual" | groff -k -man -Tutf8 -ww -z 2>&1)
+[ -z "$report" ] || { echo "groff on the manual page: $report"; exit 1; }
