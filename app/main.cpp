@@ -88,6 +88,12 @@ int play(int argc, char* argv[], const app::Command& command) {
 // --check measures text as the game draws it, on the off-screen platform, so
 // it needs no display and ignores Qt's options.
 int checkWithoutDisplay(char* programName, const QString& file) {
+    // Scripts read standard error for the set's problems alone: Qt's notes on
+    // the session it runs in (no runtime folder, say) are not among them.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "brannovik: %s\n", qPrintable(message));
+    });
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char* argv[] = {programName, nullptr};

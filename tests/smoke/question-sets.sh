@@ -23,7 +23,8 @@ expect_status() { # status, command...
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
     # No display at all, and no platform chosen.
     (
-        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+        # Nor a session: scripts may run the check from cron or CI.
+        unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
         expect_status 0 "$program" --version
         [ "$(cat "$work/out")" = "brannovik $version" ] || fail "--version printed: $(cat "$work/out")"
         expect_status 0 "$program" --help
