@@ -3,32 +3,53 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace kit {
 
 namespace {
+
+// Where each word from `from` on ends: blanks separate words and are not in them.
+std::vector<qsizetype> wordEnds(const QString& text, qsizetype from) {
+    std::vector<qsizetype> ends;
+    const qsizetype n = text.size();
+    qsizetype at = from;
+    while (true) {
+        while (at < n && text[at] == QLatin1Char(' '))
+            ++at;
+        if (at == n)
+            return ends;
+        while (at < n && text[at] != QLatin1Char(' '))
+            ++at;
+        ends.push_back(at);
+    }
+}
+
+// Where the line that starts at `start` ends: after the most words that fit the
+// width, and at least one; blanks after the last word go with it. A text is
+// never narrower than its beginning, so the words that fit are found by halving
+// rather than by measuring the line word by word.
+qsizetype lineEnd(const QString& text, qsizetype start, const QFontMetrics& metrics, int width) {
+    const std::vector<qsizetype> ends = wordEnds(text, start);
+    const auto fits = [&](qsizetype end) {
+        return metrics.horizontalAdvance(text.mid(start, end - start)) <= width;
+    };
+    if (ends.empty() || fits(ends.back()))
+        return text.size();
+    std::size_t taken = 0; // the first word always goes on the line
+    std::size_t tooMany = ends.size() - 1;
+    while (tooMany - taken > 1) {
+        const std::size_t middle = (taken + tooMany) / 2;
+        (fits(ends[middle]) ? taken : tooMany) = middle;
+    }
+    return ends[taken];
+}
 
 void wrapParagraph(const QString& text, const QFontMetrics& metrics, int width, QStringList& lines) {
     const qsizetype n = text.size();
     qsizetype start = 0;
     do {
-        qsizetype end = start; // end of the text taken into this line so far
-        qsizetype next = start;
-        while (next < n) {
-            qsizetype wordStart = next;
-            while (wordStart < n && text[wordStart] == QLatin1Char(' '))
-                ++wordStart;
-            qsizetype wordEnd = wordStart;
-            while (wordEnd < n && text[wordEnd] != QLatin1Char(' '))
-                ++wordEnd;
-            if (wordEnd == wordStart) { // only blanks are left
-                end = n;
-                break;
-            }
-            const bool firstWord = end == start;
-            if (!firstWord && metrics.horizontalAdvance(text.mid(start, wordEnd - start)) > width)
-                break;
-            end = next = wordEnd;
-        }
+        const qsizetype end = lineEnd(text, start, metrics, width);
         lines.append(text.mid(start, end - start));
         start = end;
         while (start < n && text[start] == QLatin1Char(' '))
