@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace app {
 
@@ -32,6 +35,21 @@ const QCommandLineOption kExport(QStringLiteral("export"), QString(), QStringLit
 const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersion(QStringLiteral("version"));
 
+// What else the parser can refuse: a value given to an option that takes none,
+// or an option given last without its value.
+QString valueProblem(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        const QString bare = QString(name).remove(QRegularExpression(QStringLiteral("^-+")));
+        if (argument.contains(QLatin1Char('=')) && argument.startsWith(QLatin1Char('-')) &&
+            (kHelp.names().contains(bare) || kVersion.names().contains(bare) ||
+             std::ranges::any_of(kQtFlagOptions,
+                                 [&](const char* flag) { return bare == QLatin1String(flag); })))
+            return QStringLiteral("у «%1» не бывает значения").arg(name);
+    }
+    return QStringLiteral("после «%1» нужно значение").arg(arguments.constLast());
+}
+
 Command refuse(const QString& why) {
     return {.action = Command::Action::Refuse, .refusal = why};
 }
@@ -52,8 +70,7 @@ Command parseCommandLine(const QStringList& arguments) {
         if (!parser.unknownOptionNames().isEmpty())
             return refuse(
                 QStringLiteral("неизвестный ключ «%1»").arg(parser.unknownOptionNames().constFirst()));
-        // The only other failure is an option given last without its value.
-        return refuse(QStringLiteral("после «%1» нужно значение").arg(arguments.constLast()));
+        return refuse(valueProblem(arguments));
     }
     if (parser.isSet(kHelp))
         return {.action = Command::Action::Help};
@@ -70,6 +87,9 @@ Command parseCommandLine(const QStringList& arguments) {
     if (files.size() > 1)
         return refuse(
             QStringLiteral("можно назвать только один файл с вопросами, а не %1").arg(files.size()));
+    const QString file = check ? parser.value(kCheck) : exporting ? parser.value(kExport) : files.value(0);
+    if ((check || exporting || !files.isEmpty()) && file.isEmpty())
+        return refuse(QStringLiteral("пустое имя файла"));
     if (check)
         return {.action = Command::Action::Check, .file = parser.value(kCheck)};
     if (exporting)

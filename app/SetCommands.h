@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The exit status of a set that breaks a rule, of an export that would
-// overwrite a file, and of a command line that makes no sense.
+// The exit status of a set that breaks a rule, of an export that fails (it
+// would overwrite a file, say), and of a command line that makes no sense.
 constexpr int kRefusedStatus = 2;
 
 // --check: a good set's summary on standard output, 0; a bad set's problems, 2.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -112,6 +113,9 @@ QStringList arguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The system's reasons (why a file cannot be written) in the player's language,
+    // also where no Qt application is made.
+    std::setlocale(LC_ALL, "");
     const app::Command command = app::parseCommandLine(arguments(argc, argv));
     switch (command.action) {
     case app::Command::Action::Help:
