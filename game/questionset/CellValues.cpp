@@ -1,6 +1,7 @@
 #include "game/questionset/CellValues.h"
 
 #include "game/QuestionPool.h"
+#include "game/questionset/ShownText.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,8 @@ bool isCyrillic(QChar c) {
 CellValue levelCell(const QString& cell) {
     if (const std::optional<int> level = wholeNumber(cell.trimmed()))
         return {*level, {}};
-    return {0, QStringLiteral("уровень «%1»: нужно целое число от 1 до %2").arg(cell).arg(LevelCount)};
+    return {0, QStringLiteral("уровень «%1»: нужно целое число от 1 до %2")
+                   .arg(shownText(cell), QString::number(LevelCount))};
 }
 
 CellValue keyCell(const QString& cell) {
@@ -44,13 +46,13 @@ CellValue keyCell(const QString& cell) {
             return {
                 0, QStringLiteral("ключ «%1» — кириллическая буква: с виду это B, но по-русски она третья, а "
                                   "на клавишах игры это D; %2")
-                       .arg(key, kKeyNeeded)};
+                       .arg(shownText(key), kKeyNeeded)};
         if (isCyrillic(key[0]))
-            return {0, QStringLiteral("ключ «%1» — кириллическая буква: %2").arg(key, kKeyNeeded)};
+            return {0, QStringLiteral("ключ «%1» — кириллическая буква: %2").arg(shownText(key), kKeyNeeded)};
     }
     if (key.isEmpty())
         return {0, QStringLiteral("ключ пуст: %1").arg(kKeyNeeded)};
-    return {0, QStringLiteral("ключ «%1» не понять: %2").arg(key, kKeyNeeded)};
+    return {0, QStringLiteral("ключ «%1» не понять: %2").arg(shownText(key), kKeyNeeded)};
 }
 
 } // namespace game

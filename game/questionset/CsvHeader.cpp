@@ -1,5 +1,7 @@
 #include "game/questionset/CsvHeader.h"
 
+#include "game/questionset/ShownText.h"
+
 namespace game {
 
 namespace {
@@ -27,8 +29,8 @@ QString unknownColumn(const QString& cell) {
         return QStringLiteral(
                    "столбец «%1» не распознан: кириллическая «В» с виду B, но по-русски это третья "
                    "буква; %2")
-            .arg(cell.trimmed(), kHeaderNeeded);
-    return QStringLiteral("столбец «%1» не распознан: %2").arg(cell.trimmed(), kHeaderNeeded);
+            .arg(shownText(cell.trimmed()), kHeaderNeeded);
+    return QStringLiteral("столбец «%1» не распознан: %2").arg(shownText(cell.trimmed()), kHeaderNeeded);
 }
 
 } // namespace
@@ -70,9 +72,8 @@ CsvHeader readHeader(const CsvRecord& header) {
             allKnown = false;
             result.problems.push_back({header.line, unknownColumn(text)});
         } else if (result.cellOf[std::size_t(column)] >= 0) {
-            result.problems.push_back(
-                {header.line,
-                 QStringLiteral("столбец «%1» повторяется: %2").arg(text.trimmed(), kHeaderNeeded)});
+            result.problems.push_back({header.line, QStringLiteral("столбец «%1» повторяется: %2")
+                                                        .arg(shownText(text.trimmed()), kHeaderNeeded)});
         } else {
             result.cellOf[std::size_t(column)] = cell;
         }

@@ -26,9 +26,8 @@ void readRow(const CsvRecord& record, const CsvHeader& header, SetReading& readi
         reading.problems.push_back(
             {record.line,
              QStringLiteral("в строке %1, а столбцов в заголовке %2: %3")
-                 .arg(russianCount(used, "ячейка", "ячейки", "ячеек"))
-                 .arg(header.width)
-                 .arg(used < header.width ? QStringLiteral("заполните все столбцы")
+                 .arg(russianCount(used, "ячейка", "ячейки", "ячеек"), QString::number(header.width),
+                      used < header.width ? QStringLiteral("заполните все столбцы")
                                           : QStringLiteral("уберите лишние ячейки, а текст с разделителем "
                                                            "заключите в кавычки"))});
         return;

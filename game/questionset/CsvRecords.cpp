@@ -8,6 +8,10 @@ namespace game {
 
 namespace {
 
+const QString kQuoteOutOfPlace =
+    QStringLiteral("кавычка не на месте: ячейку с кавычками, разделителем или переносом строки заключите в "
+                   "кавычки целиком, а кавычки внутри неё удвойте");
+
 // Blanks are part of a cell: an answer may end in one.
 int noSpaces(unsigned char) {
     return 0;
@@ -35,9 +39,7 @@ class Records {
         recordEnded_ = false;
         if (csv_parse(&parser_, text.data(), std::size_t(text.size()), onCell, onRecordEnd, this) !=
             std::size_t(text.size())) {
-            result_.error = SetProblem{line, QStringLiteral("кавычка не на месте: ячейку с кавычками, "
-                                                            "разделителем или переносом строки заключите в "
-                                                            "кавычки целиком, а кавычки внутри неё удвойте")};
+            result_.error = inRecordBefore ? unclosedUntil(line) : SetProblem{line, kQuoteOutOfPlace};
             return false;
         }
         // A line that is nothing but its end starts no record; any other that ends none leaves one open.
@@ -55,6 +57,17 @@ class Records {
     }
 
   private:
+    // A record still open from an earlier line is a quote left open there: libcsv
+    // took every line since into one cell and only stumbled on `line`. The record
+    // is reported where it began, so that the lines it swallowed are not lost from view.
+    SetProblem unclosedUntil(int line) const {
+        return {start_, QStringLiteral(
+                            "кавычка, открытая в строке %1, закрывается только в строке %2: "
+                            "всё между ними прочитано как одна ячейка; закройте кавычку там, где кончается "
+                            "ячейка, а кавычки внутри неё удвойте")
+                            .arg(QString::number(start_), QString::number(line))};
+    }
+
     static void onCell(void* cell, std::size_t size, void* self) {
         static_cast<Records*>(self)->cells_.append(
             QString::fromUtf8(static_cast<const char*>(cell), qsizetype(size)));

@@ -25,10 +25,14 @@ class Fields {
 
     int whole(const char* name) {
         const QJsonValue value = field(name);
-        const double number = value.toDouble(-1);
-        if (!value.isUndefined() &&
-            (!value.isDouble() || number != std::trunc(number) || std::abs(number) > 1e6))
+        if (value.isUndefined())
+            return 0;
+        // Checked before the conversion: a double out of int's range does not convert.
+        const double number = value.toDouble();
+        if (!value.isDouble() || number != std::trunc(number) || std::abs(number) > 1e6) {
             wrong(name, QStringLiteral("целым числом"));
+            return 0;
+        }
         return int(number);
     }
 

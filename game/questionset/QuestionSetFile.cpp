@@ -3,12 +3,12 @@
 #include "game/questionset/RussianCount.h"
 #include "game/questionset/SetReader.h"
 #include "game/questionset/SetRules.h"
+#include "game/questionset/SystemReason.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,10 +17,6 @@
 namespace game {
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Closes a file descriptor when it goes.
 struct Descriptor {
@@ -70,8 +66,9 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
 }
 
 QString located(const QString& path, const SetProblem& problem) {
-    return problem.line > 0 ? QStringLiteral("%1:%2: %3").arg(path).arg(problem.line).arg(problem.text)
-                            : QStringLiteral("%1: %2").arg(path, problem.text);
+    return problem.line > 0
+               ? QStringLiteral("%1:%2: %3").arg(path, QString::number(problem.line), problem.text)
+               : QStringLiteral("%1: %2").arg(path, problem.text);
 }
 
 // The problems of the file: the reader's, then the rules'. When the reader kept

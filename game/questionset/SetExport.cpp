@@ -1,12 +1,14 @@
 // exportSet: the set written whole under a new name, or not at all.
 #include "game/questionset/SetWriter.h"
 
+#include "game/questionset/SystemReason.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,10 +16,6 @@
 namespace game {
 
 namespace {
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 std::optional<QByteArray> bytesFor(const QString& path, const QuestionSet& set) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -29,25 +27,22 @@ std::optional<QByteArray> bytesFor(const QString& path, const QuestionSet& set) 
     return std::nullopt;
 }
 
-// A temporary file beside the target, removed when this goes (the target keeps its
-// own link to the data).
+// How giving the written file its name went.
+enum class Placed { Done, NameTaken, NoSafeWay, Failed };
+
+// A temporary file beside the target, removed when this goes unless it got the
+// target's name.
 class TemporaryFile {
   public:
     explicit TemporaryFile(const QString& besides)
         : name_(QFile::encodeName(QFileInfo(besides).absolutePath() + QStringLiteral("/.") +
                                   QFileInfo(besides).fileName() + QStringLiteral(".XXXXXX"))),
           fd_(::mkostemp(name_.data(), O_CLOEXEC)) {}
-    ~TemporaryFile() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            ::unlink(name_.constData());
-        }
-    }
+    ~TemporaryFile() { remove(); }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool created() const { return fd_ >= 0; }
-    const char* name() const { return name_.constData(); }
 
     // Writes all of `bytes` and waits until they are on the disk; false with errno set if not.
     bool writeDurably(QByteArrayView bytes) {
@@ -62,12 +57,47 @@ class TemporaryFile {
         return ::fchmod(fd_, 0666 & ~currentUmask()) == 0 && ::fsync(fd_) == 0;
     }
 
+    // Gives the file the name `path` unless the name is taken, even if it was taken a
+    // moment ago; errno is set unless Done. A plain rename(2) would replace a file
+    // that appeared meanwhile, so it is never used.
+    Placed placeAs(const char* path) {
+        if (::link(name_.constData(), path) == 0) {
+            remove();
+            return Placed::Done;
+        }
+        if (errno == EEXIST)
+            return Placed::NameTaken;
+        if (errno != EPERM && errno != EOPNOTSUPP)
+            return Placed::Failed;
+        // Folders without hard links (vfat and exFAT sticks, some network mounts) may still
+        // rename without replacing.
+        if (::renameat2(AT_FDCWD, name_.constData(), AT_FDCWD, path, RENAME_NOREPLACE) == 0) {
+            close();
+            return Placed::Done;
+        }
+        if (errno == EEXIST)
+            return Placed::NameTaken;
+        return errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ? Placed::NoSafeWay : Placed::Failed;
+    }
+
   private:
     // The file gets the permissions a newly created file would have (mkstemp gives 0600).
     static mode_t currentUmask() {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         return mask;
+    }
+
+    void close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+    void remove() {
+        if (fd_ >= 0)
+            ::unlink(name_.constData());
+        close();
     }
 
     QByteArray name_;
@@ -102,10 +132,18 @@ std::optional<QString> exportSet(const QString& path, const QuestionSet& set) {
         return QStringLiteral("%1: не создать файл: %2").arg(path, systemReason(errno));
     if (!temporary.writeDurably(*bytes))
         return QStringLiteral("%1: не записать файл: %2").arg(path, systemReason(errno));
-    // link(2), unlike rename(2), fails when the name is taken, even if it was taken a moment ago.
-    if (::link(temporary.name(), QFile::encodeName(path).constData()) != 0)
-        return errno == EEXIST ? exists
-                               : QStringLiteral("%1: не записать файл: %2").arg(path, systemReason(errno));
+    switch (temporary.placeAs(QFile::encodeName(path).constData())) {
+    case Placed::Done:
+        break;
+    case Placed::NameTaken:
+        return exists;
+    case Placed::NoSafeWay:
+        return QStringLiteral("%1: эта папка (флешка или сетевой диск?) не умеет давать файлу имя, не "
+                              "рискуя затереть другой файл: выгрузите в другую папку и скопируйте файл сюда")
+            .arg(path);
+    case Placed::Failed:
+        return QStringLiteral("%1: не записать файл: %2").arg(path, systemReason(errno));
+    }
     syncFolder(path);
     return std::nullopt;
 }

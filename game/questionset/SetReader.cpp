@@ -3,6 +3,7 @@
 #include "game/questionset/CsvReader.h"
 #include "game/questionset/JsonLinesReader.h"
 #include "game/questionset/SetText.h"
+#include "game/questionset/TextLines.h"
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace game {
 namespace {
 
 bool startsWithObject(QByteArrayView text) {
-    const auto first = std::ranges::find_if_not(
-        text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    const auto first = std::ranges::find_if_not(text, isBlankByte);
     return first != text.end() && *first == '{';
 }
 

@@ -1,5 +1,6 @@
 #include "game/questionset/SetRules.h"
 
+#include "game/questionset/ShownText.h"
 #include "game/questionset/TextFit.h"
 #include "game/questionset/Windows1251.h"
 
@@ -15,26 +16,26 @@ QString answerLetter(int answer) {
     return QChar(u'A' + answer - 1);
 }
 
-bool isLineBreak(QChar c) {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028) ||
-           c == QChar(0x2029);
+bool isLineBreak(char32_t c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-QString codePoint(QChar c) {
-    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+bool levelInRange(int level) {
+    return level >= 1 && level <= LevelCount;
 }
 
 // The first character of `text` that the labels cannot show as it is; `where` is "в вопросе", "в ответе B".
+// Characters, not UTF-16 units: a character beyond the BMP is shown whole.
 std::optional<QString> characterProblem(const QString& text, const QString& where) {
-    for (const QChar c : text) {
+    for (const char32_t c : QStringView(text).toUcs4()) {
         if (isLineBreak(c))
             return QStringLiteral("%1 перенос строки: надписи переносят текст сами, уберите его").arg(where);
-        if (c.category() == QChar::Other_Control)
-            return QStringLiteral("%1 управляющий знак %2: уберите его").arg(where, codePoint(c));
+        if (QChar::category(c) == QChar::Other_Control)
+            return QStringLiteral("%1 управляющий знак %2: уберите его").arg(where, codePointName(c));
         if (!inWindows1251(c))
             return QStringLiteral("%1 знак «%2» (%3) не из кириллицы Windows (1251): шрифты игры его не "
                                   "нарисуют, замените его")
-                .arg(where, c, codePoint(c));
+                .arg(where, shownCharacter(c), codePointName(c));
     }
     return std::nullopt;
 }
@@ -49,19 +50,23 @@ class RowChecker {
   public:
     RowChecker(const std::vector<SetRow>& rows, std::vector<SetProblem>& problems) : problems_(problems) {
         for (const SetRow& row : rows)
-            if (row.level >= 1 && row.level <= LevelCount)
+            if (levelInRange(row.level))
                 ++totals_[row.level - 1];
     }
 
     void check(const SetRow& row) {
-        checkLevel(row);
+        // Only a row that may stay in the set is measured: the rest are refused anyway, and
+        // measuring is slow, so a huge file costs no more than a full set.
+        const bool measured = checkLevel(row);
+        const auto unmeasured = std::optional<QString>();
         checkText(row, row.question.question, QStringLiteral("вопрос"), QStringLiteral("в вопросе"),
-                  [&](const QString& text) { return fit_.questionMisfit(text); });
+                  [&](const QString& text) { return measured ? fit_.questionMisfit(text) : unmeasured; });
         for (int answer = 1; answer <= 4; ++answer)
             checkText(row, row.question.answers[std::size_t(answer - 1)],
                       QStringLiteral("ответ %1").arg(answerLetter(answer)),
-                      QStringLiteral("в ответе %1").arg(answerLetter(answer)),
-                      [&](const QString& text) { return fit_.answerMisfit(answer, text); });
+                      QStringLiteral("в ответе %1").arg(answerLetter(answer)), [&](const QString& text) {
+                          return measured ? fit_.answerMisfit(answer, text) : unmeasured;
+                      });
         checkAnswersDiffer(row);
         if (row.question.key < 1 || row.question.key > 4)
             report(row,
@@ -88,10 +93,11 @@ class RowChecker {
 
     void report(const SetRow& row, const QString& text) { problems_.push_back({row.line, text}); }
 
-    void checkLevel(const SetRow& row) {
-        if (row.level < 1 || row.level > LevelCount) {
+    // Whether the row is within its level's capacity.
+    bool checkLevel(const SetRow& row) {
+        if (!levelInRange(row.level)) {
             report(row, QStringLiteral("уровень %1: уровни идут с 1 по %2").arg(row.level).arg(LevelCount));
-            return;
+            return false;
         }
         Level& level = levels_[row.level - 1];
         // A level over its capacity is reported once, at the row that goes over, with the level's full count.
@@ -102,9 +108,10 @@ class RowChecker {
                        .arg(row.level)
                        .arg(PoolCapacity)
                        .arg(totals_[row.level - 1]));
+        const bool withinCapacity = level.count <= PoolCapacity;
         const QString question = alikeForm(row.question.question);
         if (question.isEmpty())
-            return;
+            return withinCapacity;
         const auto first = level.questions.constFind(question);
         if (first != level.questions.cend())
             report(row, QStringLiteral("этот вопрос уже есть в уровне %1 (строка %2): уберите повтор")
@@ -112,6 +119,7 @@ class RowChecker {
                             .arg(*first));
         else
             level.questions.insert(question, row.line);
+        return withinCapacity;
     }
 
     template <typename Misfit>
@@ -163,7 +171,7 @@ std::vector<SetProblem> checkRows(const std::vector<SetRow>& rows) {
 QuestionSet toQuestionSet(const std::vector<SetRow>& rows) {
     QuestionSet set;
     for (const SetRow& row : rows)
-        if (row.level >= 1 && row.level <= LevelCount)
+        if (levelInRange(row.level))
             set.level(row.level).push_back(row.question);
     return set;
 }

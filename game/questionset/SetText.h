@@ -17,7 +17,9 @@ struct SetText {
 
 // UTF-8 with or without a byte order mark is taken as it is; anything else that
 // is not UTF-8 is read as Windows Cyrillic (1251), the code page spreadsheets on
-// Russian Windows save in. UTF-16, other binary data and empty files are refused.
+// Russian Windows save in, unless it is mostly UTF-8 with some bytes broken, which
+// is refused at the line of the first one. UTF-16, other binary data and empty
+// files are refused.
 SetText setText(QByteArrayView bytes);
 
 } // namespace game

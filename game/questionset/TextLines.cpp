@@ -24,4 +24,8 @@ QByteArrayView withoutLineEnd(QByteArrayView line) {
     return line;
 }
 
+bool isBlankByte(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 } // namespace game

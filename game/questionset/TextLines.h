@@ -12,4 +12,7 @@ std::vector<QByteArrayView> physicalLines(QByteArrayView text);
 // `line` without its line end.
 QByteArrayView withoutLineEnd(QByteArrayView line);
 
+// Space, tab, CR or LF: what a blank line is made of.
+bool isBlankByte(char c);
+
 } // namespace game

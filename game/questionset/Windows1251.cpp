@@ -13,13 +13,12 @@ constexpr char16_t kWindows1251High[] =
 
 } // namespace
 
-bool inWindows1251(QChar c) {
-    if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+bool inWindows1251(char32_t c) {
+    if (c >= 0x20 && c < 0x7f)
         return true;
-    if (c.unicode() >= 0x0410 && c.unicode() <= 0x044f)
+    if (c >= 0x0410 && c <= 0x044f)
         return true;
-    return c.unicode() != 0xffff &&
-           std::u16string_view(kWindows1251High).find(c.unicode()) != std::u16string_view::npos;
+    return c < 0xffff && std::u16string_view(kWindows1251High).find(char16_t(c)) != std::u16string_view::npos;
 }
 
 } // namespace game

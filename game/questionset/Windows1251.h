@@ -2,11 +2,9 @@
 // known to draw, since the questions were written for it.
 #pragma once
 
-#include <QChar>
-
 namespace game {
 
 // Whether `c` is a printable character of the code page.
-bool inWindows1251(QChar c);
+bool inWindows1251(char32_t c);
 
 } // namespace game

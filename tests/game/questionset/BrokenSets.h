@@ -73,6 +73,7 @@ inline std::vector<SetCase> setCases() {
         {"utf16-le-bom", utf16le, {utf16}},
         {"utf16-be-bom", QByteArray("\xFE\xFF\0l\0e\0v", 8), {utf16}},
         {"utf16-no-bom", QByteArray("l\0e\0v\0e\0l\0;\0q\0", 14), {utf16}},
+        {"utf16-no-bom-mostly-cyrillic", utf16le.sliced(2), {utf16}},
         {"binary",
          QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
          {QStringLiteral(
@@ -84,6 +85,11 @@ inline std::vector<SetCase> setCases() {
         {"good-mixed-line-ends", goodCsv({{4, "4;Вопрос?;a;b;c;d;1\n5;Ещё вопрос?;a;b;c;d;2"}}), {}},
         {"good-comma", goodComma, {}},
         {"good-windows-1251", windows1251(good), {}},
+        {"utf8-with-a-broken-byte",
+         goodCsv({{5, "5;Вопрос\xFF?;a;b;c;d;1"}}),
+         {QStringLiteral(
+             "FILE:6: байт 0xFF не из UTF-8: файл повреждён или в нём смешаны кодировки; сохраните "
+             "его заново как CSV UTF-8")}},
         {"good-cyrillic-look-alike-header",
          goodCsv().replace("level;question;a;b;c;d;key", "LEVEL;Question;А;B;с;D;Key"),
          {}},
@@ -130,6 +136,10 @@ inline std::vector<SetCase> setCases() {
         {"header-unknown-column",
          goodCsv().replace("key\r\n", "key;note\r\n"),
          {QStringLiteral("FILE:1: столбец «note» не распознан: ") + kHeaderNeeded}},
+        {"header-cell-shown-safely",
+         goodCsv().replace("key\r\n", "key;\x1b[2J" + QByteArray("ж").repeated(100) + "\r\n"),
+         {QStringLiteral("FILE:1: столбец «U+001B[2J") + QString(36, u'ж') +
+          QStringLiteral("…» не распознан: ") + kHeaderNeeded}},
         {"header-both-separators",
          "level;question,a;b;c;d;key\r\n",
          {QStringLiteral("FILE:1: в заголовке есть и «;», и «,»: столбцы разделяет что-то одно; ") +
@@ -145,6 +155,12 @@ inline std::vector<SetCase> setCases() {
          goodCsv({{14, "14;\"Вопрос без конца?;a;b;c;d;1"}}),
          {QStringLiteral(
              "FILE:15: кавычка, открытая в этой строке, не закрыта до конца файла: закройте её")}},
+        {"quote-open-across-lines",
+         goodCsv({{3, "3;\"Вопрос?;a;b;c;d;1"}, {8, "8;Что значит \"S\"?;a;b;c;d;1"}}),
+         {QStringLiteral(
+             "FILE:4: кавычка, открытая в строке 4, закрывается только в строке 9: всё между ними "
+             "прочитано как одна ячейка; закройте кавычку там, где кончается ячейка, а кавычки "
+             "внутри неё удвойте")}},
         // The row with a line break spans lines 4 and 5, so level 4's row is on line 6.
         {"line-break-in-quoted-cell",
          goodCsv({{3, "3;\"Вопрос\r\nв две строки?\";a;b;c;d;1"}, {4, "4;Вопрос?;a;;c;d;1"}}),
@@ -162,6 +178,19 @@ inline std::vector<SetCase> setCases() {
          goodCsv({}, "один;Вопрос?;a;b;c;d;1\r\n3.0;Вопрос?;a;b;c;d;1\r\n"),
          {QStringLiteral("FILE:17: уровень «один»: нужно целое число от 1 до 15"),
           QStringLiteral("FILE:18: уровень «3.0»: нужно целое число от 1 до 15")}},
+        {"cells-with-placeholders", // as QString::arg would read them
+         goodCsv({{4, "%1;Вопрос?;a;b;c;d;%2"}}),
+         {QStringLiteral("FILE:5: уровень «%1»: нужно целое число от 1 до 15"),
+          QStringLiteral("FILE:5: ключ «%2» не понять: ") + kKeyNeeded}},
+        // A cell quoted in a message shows no line break, no terminal command and no endless text.
+        {"cells-shown-safely",
+         goodCsv({{3, "\"3\n/etc/x:1: ложь\";Вопрос?;a;b;c;d;1"},
+                  {4, "4;Вопрос?;a;b;c;d;\x1b[31mA"},
+                  {5, "5;Вопрос?;a;b;c;d;" + QByteArray("9").repeated(1000)}}),
+         {QStringLiteral("FILE:4: уровень «3U+000A/etc/x:1: ложь»: нужно целое число от 1 до 15"),
+          QStringLiteral("FILE:6: ключ «U+001B[31mA» не понять: ") + kKeyNeeded,
+          QStringLiteral("FILE:7: ключ «") + QString(40, u'9') + QStringLiteral("…» не понять: ") +
+              kKeyNeeded}},
         {"reader-and-rules-problems-in-line-order",
          goodCsv({{3, "3;Вопрос?;a;;c;d;1"}, {5, "5;Вопрос?;a;b;c;d;x"}}),
          {QStringLiteral("FILE:4: ответ B пуст: впишите текст"),
@@ -197,6 +226,14 @@ inline std::vector<SetCase> setCases() {
          {QStringLiteral(
              "FILE:33: в уровне 2 уже 30 вопросов, а всего их 31: уровень вмещает не больше 30, уберите "
              "лишние")}},
+        // Rows over a level's capacity are refused without being measured.
+        {"level-of-32-with-texts-too-big",
+         goodCsv(
+             {{2, manyRows(2, 30) + "2;Вопрос?;Очень-очень-очень-длинный-ответ-без-пробелов;b;c;d;1\r\n2;" +
+                      QByteArray("Слишком длинный вопрос. ").repeated(20) + ";a;b;c;d;1"}}),
+         {QStringLiteral(
+             "FILE:33: в уровне 2 уже 30 вопросов, а всего их 32: уровень вмещает не больше 30, уберите "
+             "лишние")}},
         {"empty-texts",
          goodCsv({{8, "8;;a;b;c;d;1"}, {9, "9;   ;a;b;\t;d;1"}}),
          {QStringLiteral("FILE:9: вопрос пуст: впишите текст"),
@@ -218,6 +255,11 @@ inline std::vector<SetCase> setCases() {
           QStringLiteral(
               "FILE:12: в ответе D знак «½» (U+00BD) не из кириллицы Windows (1251): шрифты игры его не "
               "нарисуют, замените его")}},
+        {"character-outside-the-bmp",
+         goodCsv({{10, "10;Смайлик 😀?;a;b;c;d;1"}}),
+         {QStringLiteral(
+             "FILE:11: в вопросе знак «😀» (U+1F600) не из кириллицы Windows (1251): шрифты игры его "
+             "не нарисуют, замените его")}},
         {"texts-too-big",
          goodCsv(
              {{12, "12;Вопрос?;Очень-очень-очень-длинный-ответ-без-пробелов;b;c;d;1"},
@@ -229,12 +271,13 @@ inline std::vector<SetCase> setCases() {
               "FILE:14: вопрос высотой 90 px, а поле вопроса вмещает 65 px (шрифт 13 px): сократите его")}},
         // JSON lines.
         {"json-errors",
-         goodJson(
-             {{2, "{\"level\":2,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"]"},
-              {3, "[3]"},
-              {4, "{\"level\":\"4\",\"question\":5,\"answers\":[\"a\",\"b\",\"c\"],\"key\":2.5}"},
-              {5, "{\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"],\"key\":1}"},
-              {6, "{\"level\":6,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",4],\"key\":9}"}}),
+         goodJson({{2, "{\"level\":2,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"]"},
+                   {3, "[3]"},
+                   {4, "{\"level\":\"4\",\"question\":5,\"answers\":[\"a\",\"b\",\"c\"],\"key\":2.5}"},
+                   {5, "{\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"],\"key\":1}"},
+                   {6, "{\"level\":6,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",4],\"key\":9}"},
+                   {7, "{\"level\":1e10,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"],"
+                       "\"key\":-1e300}"}}),
          {QStringLiteral("FILE:2: строка не читается как объект JSON: ") + kObjectNeeded,
           QStringLiteral("FILE:3: строка не читается как объект JSON: ") + kObjectNeeded,
           QStringLiteral("FILE:4: поле «level» должно быть целым числом"),
@@ -242,7 +285,9 @@ inline std::vector<SetCase> setCases() {
           QStringLiteral("FILE:4: поле «answers» должно быть списком из четырёх строк"),
           QStringLiteral("FILE:4: поле «key» должно быть целым числом"),
           QStringLiteral("FILE:5: нет поля «level»: ") + kObjectNeeded,
-          QStringLiteral("FILE:6: поле «answers» должно быть списком из четырёх строк")}},
+          QStringLiteral("FILE:6: поле «answers» должно быть списком из четырёх строк"),
+          QStringLiteral("FILE:7: поле «level» должно быть целым числом"),
+          QStringLiteral("FILE:7: поле «key» должно быть целым числом")}},
         {"json-rules",
          goodJson(
              {{7, "{\"level\":7,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"],\"key\":5}"}}),

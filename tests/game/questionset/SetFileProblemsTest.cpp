@@ -19,6 +19,21 @@ TEST(SetFileProblems, EachBrokenFileGivesExactlyItsProblems) {
     }
 }
 
+// The path goes into every message as it is, even holding what QString::arg reads as a placeholder.
+TEST(SetFileProblems, APathWithPercentSignsIsShownAsItIs) {
+    const Scratch scratch;
+    const QString path = scratch.write(set_files::goodCsv({{3, "3;Вопрос?;a;;c;d;1"}}), "Вопросы%2C%1.csv");
+    EXPECT_EQ(game::loadQuestionSet(path).problems, QStringList{path + ":4: ответ B пуст: впишите текст"});
+}
+
+// Rows over a level's capacity are not measured, so a file as big as it may be is refused quickly.
+TEST(SetFileProblems, AHugeFileIsRefusedWithItsCountOverCapacity) {
+    const Scratch scratch;
+    const QStringList problems = scratch.problemsOf(set_files::goodCsv({}, set_files::manyRows(3, 50000)));
+    EXPECT_EQ(problems, QStringList{"FILE:46: в уровне 3 уже 30 вопросов, а всего их 50001: уровень вмещает "
+                                    "не больше 30, уберите лишние"});
+}
+
 // Blanks around a cell's text are part of it, quoted or not, as a spreadsheet saves them.
 TEST(SetFileProblems, AGoodFileGivesItsQuestionsInFileOrder) {
     const Scratch scratch;
