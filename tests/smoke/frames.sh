@@ -15,7 +15,9 @@ for tool in xvfb-run openbox xprop xwininfo xdotool; do
 done
 
 if [ -z "${FRAMES_INSIDE_XVFB:-}" ]; then
-    FRAMES_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x590x24" "$0" "$@"
+    # Only the socket in this file system's /tmp: runs in containers or chroots that share
+    # the network never take one another's display.
+    FRAMES_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x590x24 -nolisten local" "$0" "$@"
 fi
 
 work=$(mktemp -d)

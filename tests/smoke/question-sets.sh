@@ -52,7 +52,9 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
         done
     ) || exit 1
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: the windows are skipped"; exit 0; }
-    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # Only the socket in this file system's /tmp: runs in containers or chroots that share
+    # the network never take one another's display.
+    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
 fi
 
 # A bad set started from the desktop: standard error is a file, not a terminal.

@@ -11,7 +11,9 @@ golden_dir=$2
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # Only the socket in this file system's /tmp: runs in containers or chroots that share
+    # the network never take one another's display.
+    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
 fi
 
 work=$(mktemp -d)
