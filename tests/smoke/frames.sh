@@ -7,6 +7,8 @@
 # window manager leaves a main window that still closes, and the error box
 # carries the icon too.
 set -euo pipefail
+# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
+export LC_ALL=C.UTF-8
 
 program=$1
 app_id=$2

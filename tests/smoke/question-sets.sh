@@ -5,6 +5,8 @@
 # problems in an error box before any window, then exit status 2; the example
 # set starts a game that Alt+F4 ends cleanly.
 set -euo pipefail
+# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
+export LC_ALL=C.UTF-8
 
 program=$1
 example=$2

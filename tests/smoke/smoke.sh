@@ -5,6 +5,8 @@
 # answer key is taken, the game ends, the credits roll and Ctrl+N starts the
 # next game, and Alt+F4 ends the program cleanly.
 set -euo pipefail
+# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
+export LC_ALL=C.UTF-8
 
 program=$1
 golden_dir=$2
