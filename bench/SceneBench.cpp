@@ -1,6 +1,6 @@
 // Speed of the main window's scenes: a full repaint of the start, question,
 // milestone and won scenes, a slot repaint, and one slot file load.
-#include "app/RunningProgram.h"
+#include "BenchProgram.h"
 #include "assets/Fonts.h"
 #include "assets/SlotPicture.h"
 #include "kit/Application.h"
@@ -39,10 +39,7 @@ struct Scene {
 
     kit::VirtualClock clock;
     SilentReport report;
-    app::RunningProgram running{{.clock = clock,
-                                 .report = report,
-                                 .random = kit::Random(1),
-                                 .slotFolder = QStringLiteral(SLOT_BITMAP_DIR)}};
+    app::RunningProgram running{bench::programSettings(clock, report)};
     kit::Application& app = running.application;
     app::Program& program = running.program;
 };

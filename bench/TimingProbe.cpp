@@ -7,7 +7,7 @@
 #include "ProbeClock.h"
 #include "StepStats.h"
 
-#include "app/RunningProgram.h"
+#include "BenchProgram.h"
 #include "assets/Fonts.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
@@ -83,10 +83,7 @@ class Probe {
 
     bench::ProbeClock clock;
     PrintedReport report;
-    app::RunningProgram running{{.clock = clock,
-                                 .report = report,
-                                 .random = kit::Random(1),
-                                 .slotFolder = QStringLiteral(SLOT_BITMAP_DIR)}};
+    app::RunningProgram running{bench::programSettings(clock, report)};
     kit::Application& app = running.application;
     app::Program& program = running.program;
 
