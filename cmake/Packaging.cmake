@@ -31,6 +31,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
 include(${CMAKE_CURRENT_LIST_DIR}/GzippedFile.cmake)
 add_gzipped_file(package_changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brannovik)
-# Who holds the rights, and the licences of the fonts built into the program.
+# The licences, in Debian's machine-readable form: the project's (MIT, as in
+# LICENSE) and those of the fonts built into the program.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brannovik)
 include(CPack)

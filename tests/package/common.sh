@@ -28,16 +28,18 @@ pack_deb() { # cpack command, cpack config, folder
     echo "${debs[0]}"
 }
 
-# Where the command that starts the game is installed, under the prefix.
+# Where the command that starts the game and the program beside its slot
+# bitmaps are installed, under the prefix.
 launcher_dir=games
+program_dir=lib/games/brannovik
 
 # The files an installation puts under its prefix.
 installed_files() { # app id
     echo "$launcher_dir/brannovik"
-    echo lib/brannovik/brannovik
-    echo lib/brannovik/11.bmp
-    echo lib/brannovik/21.bmp
-    echo lib/brannovik/31.bmp
+    echo $program_dir/brannovik
+    echo $program_dir/11.bmp
+    echo $program_dir/21.bmp
+    echo $program_dir/31.bmp
     echo "share/applications/$1.desktop"
     echo "share/metainfo/$1.metainfo.xml"
     echo share/man/man6/brannovik.6.gz

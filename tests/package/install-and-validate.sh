@@ -25,11 +25,14 @@ for file in $(installed_files "$app_id"); do
     [ -e "$prefix/$file" ] || { echo "not installed: /usr/$file"; exit 1; }
 done
 
-program=$prefix/lib/brannovik/brannovik
+program=$prefix/$program_dir/brannovik
 [ "$(readlink -f "$prefix/$launcher_dir/brannovik")" = "$program" ] || { echo "$launcher_dir/brannovik does not lead to $program"; exit 1; }
+# Exec and TryExec name the launcher by its full path: they work without games/ on the path.
 desktop_entry=$prefix/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")
-[ "$(readlink -f "$prefix/$launcher_dir/${exec_line%% *}")" = "$program" ] || { echo "Exec=$exec_line is not the launcher"; exit 1; }
+for command in "${exec_line%% *}" "$(sed -n 's/^TryExec=//p' "$desktop_entry")"; do
+    [ "$command" = "/usr/$launcher_dir/brannovik" ] || { echo "the desktop entry starts $command, not /usr/$launcher_dir/brannovik"; exit 1; }
+done
 [[ " $exec_line " == *" %f "* ]] || { echo "Exec=$exec_line does not pass on the file opened with it (%f)"; exit 1; }
 
 icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
