@@ -17,15 +17,19 @@ Game::Game(ui::TForm1& form, const QuestionSet& questions) : state(form, questio
     form.NewGame1.setOnClick([this] { NewGame1Click(); });
     form.FinalQuestion1.setOnClick([this] { FinalQuestion1Click(); });
     form.form.setKeyHandler([this](QChar typed) { FormKeyPress(typed); });
-    // A click on an answer's slot, letter or text chooses it as its key does.
+    // A click on an answer's slot, letter or text chooses it as its key does,
+    // while the question waits for its answer.
+    const auto takesAnswers = [this] { return state.AnswerLock.text() != kAnswerLocked; };
     const auto answers = form.answers();
     for (std::size_t answer = 0; answer < answers.size(); ++answer) {
         const QChar key(char16_t(u'a' + answer));
         const ui::AnswerControls& controls = answers[answer];
         for (kit::Control* control :
              {static_cast<kit::Control*>(&controls.slot), static_cast<kit::Control*>(&controls.letter),
-              static_cast<kit::Control*>(&controls.text)})
+              static_cast<kit::Control*>(&controls.text)}) {
             control->setOnClick([this, key] { FormKeyPress(key); });
+            control->setClickableWhile(takesAnswers);
+        }
     }
 }
 

@@ -23,9 +23,11 @@ class Control {
     bool visible() const { return visible_; }
     void setVisible(bool visible);
 
-    // A control with a click handler takes mouse clicks and shows a hand pointer.
+    // A control with a click handler takes mouse clicks and shows a hand
+    // pointer, only while `condition` holds when one is given.
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
-    bool clickable() const { return bool(onClick_); }
+    void setClickableWhile(std::function<bool()> condition) { clickableWhile_ = std::move(condition); }
+    bool clickable() const { return onClick_ && (!clickableWhile_ || clickableWhile_()); }
     void click() const {
         if (onClick_)
             onClick_();
@@ -49,6 +51,7 @@ class Control {
     bool visible_;
     Form* form_ = nullptr;
     std::function<void()> onClick_;
+    std::function<bool()> clickableWhile_;
 };
 
 } // namespace kit

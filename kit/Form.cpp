@@ -160,7 +160,9 @@ void Form::closeRequested() {
     Application::current().loop().post([this] { close(); });
 }
 
-const Control* Form::clickableAt(QPoint at) const {
+const Control* Form::clickTargetAt(QPoint at) const {
+    if (!enabled_ || Application::current().loop().inChain())
+        return nullptr;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const Control& control = **it;
         if (control.visible() && control.clickable() && control.box().contains(at))
@@ -170,11 +172,8 @@ const Control* Form::clickableAt(QPoint at) const {
 }
 
 void Form::mouseClicked(QPoint at) {
-    EventLoop& loop = Application::current().loop();
-    if (!enabled_ || loop.inChain())
-        return;
-    if (const Control* control = clickableAt(at))
-        loop.post([control] { control->click(); });
+    if (const Control* control = clickTargetAt(at))
+        Application::current().loop().post([control] { control->click(); });
 }
 
 void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -106,11 +106,12 @@ class Form {
     // with a close box, Alt+F4 is a close request.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void closeRequested();
-    // A click counts only while the program waits for input: unlike a key, a
-    // click that comes while a chain runs is not kept for later.
     void mouseClicked(QPoint at);
-    // The topmost visible clickable control under `at`, if any.
-    const Control* clickableAt(QPoint at) const;
+    // The control a click at `at` reaches now: the topmost visible clickable
+    // one, and none while the form takes no input or a chain runs (unlike a
+    // key, a click that comes then is not kept for later). The pointer shows
+    // a hand over it.
+    const Control* clickTargetAt(QPoint at) const;
 
     QWidget& widget();
 

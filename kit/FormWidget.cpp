@@ -71,7 +71,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 namespace kit {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (form_.clickableAt(event->position().toPoint()))
+    if (form_.clickTargetAt(event->position().toPoint()))
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();

@@ -1,7 +1,12 @@
 // A click on an answer's slot, letter or text chooses it as its key does, but
 // only while a question waits.
 #include "support/GamePlay.h"
+#include "ui/TForm1.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testing_support::GamePlay;
@@ -50,6 +55,79 @@ TEST(Mouse, AClickDoesNothingUnlessAQuestionWaits) {
     const std::size_t repaints = g.run.repaints.size();
     g.clickAt(slotA);
     EXPECT_EQ(g.run.repaints.size(), repaints);
+}
+
+// The pointer the window shows after the mouse moves to `at`.
+bool handShownAt(GamePlay& g, QPoint at) {
+    QWidget& widget = g.form.form.widget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &move);
+    return widget.testAttribute(Qt::WA_SetCursor) && widget.cursor().shape() == Qt::PointingHandCursor;
+}
+
+TEST(Mouse, TheHandShowsOverAnAnswerOnlyWhileAQuestionWaits) {
+    using Check = std::function<void()>;
+    const struct {
+        const char* phase;
+        std::function<void(GamePlay&, const Check&)> reachAndCheck;
+        bool hand;
+    } phases[] = {
+        {"before the first game", [](GamePlay&, const Check& check) { check(); }, false},
+        {"presenting question 1",
+         [](GamePlay& g, const Check& check) {
+             g.run.clock.at(g.now() + 1500, check);
+             g.present(1);
+         },
+         false},
+        {"waiting for an answer",
+         [](GamePlay& g, const Check& check) {
+             g.present(1);
+             check();
+         },
+         true},
+        {"judging",
+         [](GamePlay& g, const Check& check) {
+             g.present(1);
+             g.run.clock.at(g.now() + 100, check);
+             g.type(g.rightKey());
+         },
+         false},
+        {"the rank screen after question 5",
+         [](GamePlay& g, const Check& check) {
+             g.present(5);
+             g.run.clock.at(g.now() + 3000, check);
+             g.type(g.rightKey());
+         },
+         false},
+        {"game over",
+         [](GamePlay& g, const Check& check) {
+             g.present(1);
+             g.type(g.wrongKey());
+             check();
+         },
+         false},
+        {"game won",
+         [](GamePlay& g, const Check& check) {
+             g.present(15);
+             g.type(g.rightKey());
+             check();
+         },
+         false},
+    };
+    const QPoint onAnAnswer[] = {{200, 492}, {440, 492}, {200, 532}};
+    for (const auto& p : phases) {
+        SCOPED_TRACE(p.phase);
+        GamePlay g;
+        int checks = 0;
+        p.reachAndCheck(g, [&] {
+            ++checks;
+            for (const QPoint at : onAnAnswer)
+                EXPECT_EQ(handShownAt(g, at), p.hand) << "at " << at.x() << "," << at.y();
+            EXPECT_FALSE(handShownAt(g, {600, 200}));
+        });
+        EXPECT_EQ(checks, 1);
+    }
 }
 
 } // namespace
