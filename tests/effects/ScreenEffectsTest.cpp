@@ -42,22 +42,30 @@ QString slideOf(const ui::TForm1& form) {
     return form.Label16.text() + " / " + body;
 }
 
-TEST(AfterAWonGame, TheBackgroundStepsEvery500MsAndThePromptBlinksFrom1450) {
+TEST(AfterAWonGame, TheBackgroundStepsEvery500MsAndThePromptBlinksFrom1450AlsoAfterTheRoll) {
     GamePlay g;
     const qint64 end = finishGame(g, true);
-    QStringList seen;
+    // The first steps and blinks, and those after the roll's last tick at 44440 ms.
+    QStringList first, afterTheRoll;
     g.run.onRepaint = [&](const Repaint& repaint) {
-        seen << QStringLiteral("%1 %2 %3")
-                    .arg(repaint.at - end)
-                    .arg(repaint.target)
-                    .arg(repaint.target == QLatin1String("Form1") ? background(g.form)
-                         : g.form.Label19.visible()               ? "shown"
-                                                                  : "hidden");
+        const qint64 at = repaint.at - end;
+        QStringList* seen = at <= 2500 ? &first : at > 44440 ? &afterTheRoll : nullptr;
+        if (seen)
+            *seen << QStringLiteral("%1 %2 %3")
+                         .arg(at)
+                         .arg(repaint.target)
+                         .arg(repaint.target == QLatin1String("Form1") ? background(g.form)
+                              : g.form.Label19.visible()               ? "shown"
+                                                                       : "hidden");
     };
-    g.run.clock.runTo(end + 2500);
-    EXPECT_EQ(seen, QStringList({"500 Form1 Image15", "1000 Form1 Image14", "1450 Label19 shown",
-                                 "1500 Form1 Image13", "2000 Form1 Image1", "2400 Label19 hidden",
-                                 "2500 Form1 Image15"}));
+    g.run.clock.runTo(end + 46100);
+    EXPECT_EQ(first, QStringList({"500 Form1 Image15", "1000 Form1 Image14", "1450 Label19 shown",
+                                  "1500 Form1 Image13", "2000 Form1 Image1", "2400 Label19 hidden",
+                                  "2500 Form1 Image15"}));
+    EXPECT_FALSE(g.form.Timer5.enabled());
+    EXPECT_EQ(afterTheRoll,
+              QStringList({"44500 Form1 Image15", "45000 Form1 Image14", "45150 Label19 shown",
+                           "45500 Form1 Image13", "46000 Form1 Image1", "46100 Label19 hidden"}));
     EXPECT_EQ(g.form.Label19.text(), kCtrlNPrompt);
 }
 
@@ -163,6 +171,29 @@ TEST(SevenGames, AfterTheSeventhCtrlNDoesNothingAndThePromptAsksForAltF4) {
     EXPECT_FALSE(g.form.Timer5.enabled());
     EXPECT_FALSE(g.form.NewGame1.enabled());
     EXPECT_EQ(g.state.SlideNumber.text(), "11");
+}
+
+TEST(SevenGames, AfterAWonSeventhGameThePromptBlinksTheNewGameTextUntilTheFirstSlideTurnsItIntoTheExitText) {
+    GamePlay g;
+    g.state.GameNumber.setText(QStringLiteral("7"));
+    const qint64 end = finishGame(g, true);
+    QStringList blinks;
+    g.run.onRepaint = [&](const Repaint& repaint) {
+        if (repaint.target == QLatin1String("Label19"))
+            blinks << QStringLiteral("%1 %2 %3")
+                          .arg(repaint.at - end)
+                          .arg(g.form.Label19.visible() ? "shown" : "hidden")
+                          .arg(g.form.Label19.text());
+    };
+    g.run.clock.runTo(end + 4443);
+    EXPECT_EQ(g.form.Label19.text(), kCtrlNPrompt);
+    g.run.clock.runTo(end + 4444);
+    EXPECT_EQ(g.form.Label19.text(), kAltF4Prompt);
+    g.run.clock.runTo(end + 6200);
+    EXPECT_EQ(blinks, QStringList({"1450 shown " + kCtrlNPrompt, "2400 hidden " + kCtrlNPrompt,
+                                   "3350 shown " + kCtrlNPrompt, "4300 hidden " + kCtrlNPrompt,
+                                   "5250 shown " + kAltF4Prompt, "6200 hidden " + kAltF4Prompt}));
+    EXPECT_FALSE(g.form.NewGame1.enabled());
 }
 
 // A seed whose seventh draw gives the alternate slide, or does not.

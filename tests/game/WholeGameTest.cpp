@@ -1,30 +1,70 @@
 // Whole games in virtual time: the choice, the judgement, the milestone and
 // final screens, and keys typed ahead.
 #include "game/AnswerKeys.h"
+#include "kit/Random.h"
 #include "support/GamePlay.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using testing_support::GamePlay;
 using testing_support::Repaint;
 
 namespace {
 
-// What a whole-window repaint shows, in a word or two.
+// What a whole-window repaint shows, in a word or two, then by name whatever
+// shows there that does not belong to that screen ("+Image10") or is missing
+// from it ("-Image11").
 QString screenOf(const ui::TForm1& form) {
-    if (form.Label15.visible())
-        return QStringLiteral("rank %1 %2px%3%4")
-            .arg(form.Label15.text())
-            .arg(form.Label15.font().pixelSize)
-            .arg(form.Image9.visible() ? " with strip" : "")
-            .arg(form.Image3.visible() ? " over a question" : "");
-    if (form.Label2.visible())
-        return QStringLiteral("banner ") + form.Label2.text();
-    return QStringLiteral("nothing");
+    const bool rank = form.Label15.visible();
+    QString screen = QStringLiteral("nothing");
+    if (rank)
+        screen = QStringLiteral("rank %1 %2px%3")
+                     .arg(form.Label15.text())
+                     .arg(form.Label15.font().pixelSize)
+                     .arg(form.Image9.visible() ? " with strip" : "");
+    else if (form.Label2.visible())
+        screen = QStringLiteral("banner ") + form.Label2.text();
+    for (const kit::Control* control : form.rankBanner())
+        if (control->visible() != rank)
+            screen += (rank ? QStringLiteral(" -") : QStringLiteral(" +")) + control->name();
+    if (!rank && form.Image9.visible())
+        screen += QStringLiteral(" +Image9");
+    // A question shows only under its banner.
+    if (!form.Label2.visible() || rank)
+        for (const kit::Control* control : form.questionDisplay())
+            if (control->visible())
+                screen += QStringLiteral(" +") + control->name();
+    return screen;
 }
 
-// Records the screen at every whole-window repaint, and the look of a slot
-// at every repaint of one.
+QString colourName(QColor colour) {
+    if (colour == ui::kOrange)
+        return QStringLiteral("orange");
+    if (colour == QColor(Qt::white))
+        return QStringLiteral("white");
+    if (colour == QColor(Qt::black))
+        return QStringLiteral("black");
+    return colour.name();
+}
+
+QString fileOf(const kit::Image& slot) {
+    return slot.pictureSource().section(QLatin1Char('/'), -1);
+}
+
+// Each answer A to D as "slot file, letter colour, text colour".
+QStringList answerLooks(const ui::TForm1& form) {
+    QStringList looks;
+    for (const ui::AnswerControls& answer : form.answers())
+        looks << QStringLiteral("%1 %2 %3")
+                     .arg(fileOf(answer.slot), colourName(answer.letter.colour()),
+                          colourName(answer.text.colour()));
+    return looks;
+}
+
+// Records the screen at every whole-window repaint, and at every repaint of
+// an answer's control what it shows: the slot its file, the letter and the
+// text their colours.
 struct Screens {
     QStringList seen;
     QStringList looks;
@@ -32,9 +72,14 @@ struct Screens {
         g.run.onRepaint = [this, &g](const Repaint& repaint) {
             if (repaint.target == QLatin1String("Form1"))
                 seen << screenOf(g.form);
-            for (const ui::AnswerControls& answer : g.form.answers())
+            for (const ui::AnswerControls& answer : g.form.answers()) {
                 if (answer.slot.name() == repaint.target)
-                    looks << answer.slot.pictureSource().section(QLatin1Char('/'), -1);
+                    looks << fileOf(answer.slot);
+                else if (answer.letter.name() == repaint.target)
+                    looks << colourName(answer.letter.colour());
+                else if (answer.text.name() == repaint.target)
+                    looks << colourName(answer.text.colour());
+            }
         };
     }
 };
@@ -62,6 +107,7 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
     GamePlay g;
     Screens screens(g);
     g.present(1);
+    std::set<int> roundsSeen;
     for (int question = 1; question <= 15; ++question) {
         SCOPED_TRACE("question " + std::to_string(question));
         ASSERT_TRUE(g.waiting());
@@ -70,6 +116,11 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
         const QString slot = answerControls(g.state.CorrectAnswer.text(), answers).slot.name();
         const std::size_t first = g.run.repaints.size();
         const std::size_t firstScreen = screens.seen.size();
+        const qsizetype firstLook = screens.looks.size();
+        // The judgement's next draw from the program's random source gives the
+        // rounds of blinking, 3 to 5; a copy of the source tells it in advance.
+        kit::Random judgement = g.run.app.random();
+        const int rounds = 3 + judgement.below(3);
         const qint64 key = g.now();
         g.type(g.rightKey());
 
@@ -83,12 +134,13 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
         for (; i < r.size() && r[i].target == slot; ++i, t += half)
             EXPECT_EQ(r[i].at, t);
         const std::size_t blinks = i - first - 1;
-        EXPECT_TRUE(blinks == 6 || blinks == 8 || blinks == 10) << blinks;
+        EXPECT_EQ(blinks, std::size_t(2 * rounds));
+        roundsSeen.insert(int(blinks) / 2);
         QStringList blinkLooks;
-        for (int round = 0; round < int(blinks) / 2; ++round)
+        for (int round = 0; round < rounds; ++round)
             blinkLooks << "21.bmp"
                        << "31.bmp";
-        EXPECT_EQ(screens.looks.mid(screens.looks.size() - blinkLooks.size()), blinkLooks);
+        EXPECT_EQ(screens.looks.mid(firstLook, blinkLooks.size()), blinkLooks);
 
         t += 1000;
         QStringList expectedScreens = {QStringLiteral("banner %1 ВОПРОС").arg(question)};
@@ -113,6 +165,7 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
             EXPECT_EQ(r.size(), i + 1);
         }
     }
+    EXPECT_EQ(roundsSeen, (std::set<int>{3, 4, 5}));
     EXPECT_EQ(g.state.QuestionNumber.text(), "16");
     EXPECT_EQ(g.state.AnswerLock.text(), "FINAL ANSWER");
     EXPECT_TRUE(g.form.Timer4.enabled());
@@ -125,6 +178,24 @@ TEST(WholeGame, WonThroughBothMilestonesAtTheirInstants) {
     const std::size_t before = g.run.repaints.size();
     g.type(QStringLiteral("a"));
     EXPECT_EQ(g.run.repaints.size(), before);
+}
+
+TEST(WholeGame, TheChosenAnswerTurnsWhiteOnBlackOnItsChosenSlotAtTheKeyAndTheOthersStayAsShown) {
+    const std::pair<const char*, int> cases[] = {{"a", 0}, {"2", 1}, {"с", 2}, {"D", 3}};
+    for (const auto& [key, answer] : cases) {
+        SCOPED_TRACE(key);
+        GamePlay g;
+        g.present(1);
+        QStringList atTheKey;
+        g.run.onRepaint = [&](const Repaint&) {
+            if (atTheKey.isEmpty())
+                atTheKey = answerLooks(g.form);
+        };
+        g.type(QString::fromUtf8(key));
+        QStringList expected(4, QStringLiteral("11.bmp orange white"));
+        expected[answer] = QStringLiteral("21.bmp white black");
+        EXPECT_EQ(atTheKey, expected);
+    }
 }
 
 struct LostCase {
@@ -145,6 +216,7 @@ TEST(WholeGame, AWrongAnswerFlashesTheRightOneThenShowsTheRankEarned) {
         const ui::AnswerControls& right = answerControls(g.state.CorrectAnswer.text(), answers);
         const ui::AnswerControls& chosen = answers[std::size_t(g.wrongKey()[0].unicode() - 'a')];
         const std::size_t first = g.run.repaints.size();
+        const qsizetype firstLook = screens.looks.size();
         const qint64 key = g.now();
         g.type(g.wrongKey());
 
@@ -156,6 +228,9 @@ TEST(WholeGame, AWrongAnswerFlashesTheRightOneThenShowsTheRankEarned) {
         expected.push_back({key + c.question * 300 + 1500, "Form1"});
         EXPECT_EQ(std::vector<Repaint>(g.run.repaints.begin() + std::ptrdiff_t(first), g.run.repaints.end()),
                   expected);
+        // Each flash: the shown look, then the correct one; slot, letter and text at each half.
+        const QStringList flash = {"11.bmp", "orange", "white", "31.bmp", "white", "black"};
+        EXPECT_EQ(screens.looks.mid(firstLook), flash + flash + flash);
         EXPECT_EQ(screens.seen.back(), QStringLiteral("rank %1 32px with strip").arg(c.rank));
 
         EXPECT_EQ(g.state.QuestionNumber.text(), QString::number(c.question));
@@ -220,29 +295,38 @@ TEST(WholeGame, KeysTypedDuringTheFlashingOfAWrongAnswerDoNothing) {
     EXPECT_TRUE(g.form.Label15.visible());
 }
 
-TEST(FinalQuestion, CtrlAltFWhileQuestion3WaitsLeadsStraightToQuestion15) {
-    GamePlay g;
-    Screens screens(g);
-    g.present(3);
-    g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(g.state.QuestionNumber.text(), "14");
-    EXPECT_EQ(g.form.Label2.text(), "3 ВОПРОС"); // nothing else changes, nothing is repainted
-    const std::size_t first = g.run.repaints.size();
-    const qint64 key = g.now();
-    g.type(g.rightKey());
-    // The suspense and the blinking are those of question 14; no milestone screen.
-    const std::vector<Repaint>& r = g.run.repaints;
-    EXPECT_EQ(r[first], (Repaint{key, "Form1"}));
-    EXPECT_EQ(r[first + 1].at, key + 14 * 300);
-    EXPECT_EQ(r[first + 2].at, key + 14 * 300 + 300);
-    EXPECT_EQ(screens.seen.last(), "banner 15 ВОПРОС");
-    EXPECT_TRUE(screens.seen.filter("rank").isEmpty());
-    EXPECT_EQ(g.state.QuestionNumber.text(), "15");
-    EXPECT_TRUE(g.waiting());
-    const QString onScreen = g.form.Label3.text();
-    const auto& level15 = g.state.pool.QuestionText;
-    EXPECT_NE(std::find(level15.begin() + 1, level15.begin() + 1 + g.state.pool.PoolSize[15], onScreen),
-              level15.begin() + 1 + g.state.pool.PoolSize[15]);
+TEST(FinalQuestion, CtrlAltFWhileAQuestionWaitsRepaintsNothingAndARightAnswerLeadsToQuestion15) {
+    // Given while question 15 itself waits, one more question 15 follows.
+    for (const int question : {3, 15}) {
+        SCOPED_TRACE("question " + std::to_string(question));
+        GamePlay g;
+        Screens screens(g);
+        g.present(question);
+        const QString asked = g.form.Label3.text();
+        const std::size_t before = g.run.repaints.size();
+        const QImage shown = g.form.form.render();
+        g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(g.state.QuestionNumber.text(), "14");
+        EXPECT_EQ(g.run.repaints.size(), before);
+        EXPECT_EQ(g.form.form.render(), shown);
+        const std::size_t first = g.run.repaints.size();
+        const qint64 key = g.now();
+        g.type(g.rightKey());
+        // The suspense and the blinking are those of question 14; no milestone screen.
+        const std::vector<Repaint>& r = g.run.repaints;
+        EXPECT_EQ(r[first], (Repaint{key, "Form1"}));
+        EXPECT_EQ(r[first + 1].at, key + 14 * 300);
+        EXPECT_EQ(r[first + 2].at, key + 14 * 300 + 300);
+        EXPECT_EQ(screens.seen.last(), "banner 15 ВОПРОС");
+        EXPECT_TRUE(screens.seen.filter("rank").isEmpty());
+        EXPECT_EQ(g.state.QuestionNumber.text(), "15");
+        EXPECT_TRUE(g.waiting());
+        const QString onScreen = g.form.Label3.text();
+        EXPECT_NE(onScreen, asked);
+        const auto& level15 = g.state.pool.QuestionText;
+        EXPECT_NE(std::find(level15.begin() + 1, level15.begin() + 1 + g.state.pool.PoolSize[15], onScreen),
+                  level15.begin() + 1 + g.state.pool.PoolSize[15]);
+    }
 }
 
 TEST(FinalQuestion, CtrlAltFWhileQuestion3WaitsThenAWrongAnswerEarnsUser) {
@@ -251,6 +335,43 @@ TEST(FinalQuestion, CtrlAltFWhileQuestion3WaitsThenAWrongAnswerEarnsUser) {
     g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
     g.type(g.wrongKey());
     EXPECT_EQ(g.form.Label15.text(), "ЮЗЕР");
+}
+
+TEST(FinalQuestion, CtrlAltFOnAFinalScreenChangesNothingAndTheNextGameStartsAtQuestion1) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        // The final screen up to its first credits slide, with the command 100 ms
+        // into it or without; the runs are otherwise alike.
+        std::vector<Repaint> plainRepaints;
+        QImage plainFirstSlide;
+        for (const bool commanded : {false, true}) {
+            GamePlay g;
+            g.present(won ? 15 : 1);
+            g.type(won ? g.rightKey() : g.wrongKey());
+            const qint64 end = g.run.repaints.back().at;
+            g.wait(100);
+            if (commanded) {
+                const std::size_t before = g.run.repaints.size();
+                const QImage shown = g.form.form.render();
+                g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+                EXPECT_EQ(g.state.QuestionNumber.text(), "14");
+                EXPECT_EQ(g.run.repaints.size(), before);
+                EXPECT_EQ(g.form.form.render(), shown);
+            }
+            g.run.clock.runTo(end + 4444);
+            if (!commanded) {
+                plainRepaints = g.run.repaints;
+                plainFirstSlide = g.form.form.render();
+                continue;
+            }
+            EXPECT_EQ(g.run.repaints, plainRepaints);
+            EXPECT_EQ(g.form.form.render(), plainFirstSlide);
+            g.press(Qt::Key_N, Qt::ControlModifier);
+            EXPECT_EQ(g.state.QuestionNumber.text(), "1");
+            EXPECT_EQ(g.form.Label2.text(), "1 ВОПРОС");
+            EXPECT_TRUE(g.waiting());
+        }
+    }
 }
 
 TEST(FinalQuestion, CtrlAltFDuringTheStartWaitMakesTheFirstQuestionQuestion14) {

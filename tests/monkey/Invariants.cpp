@@ -93,7 +93,8 @@ QStringList Invariants::checkScene() const {
                    "lost rank " + rank);
         expect(!won || rank == game::kRankAfter15, "a won game shows " + rank);
     } else {
-        expect(!f.Label15.visible(), "a rank shows outside a final screen");
+        for (const kit::Control* control : f.rankBanner())
+            expect(!control->visible(), control->name() + " shows outside a final screen");
         for (const kit::Timer* timer : {&f.Timer4, &f.Timer5, &f.Timer6})
             expect(!timer->enabled(), timer->name() + " runs during a game");
         expect(!f.Label16.visible() || f.Label16.text().isEmpty(), "a credits slide shows during a game");
