@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace testing_support {
@@ -27,6 +28,10 @@ struct Repaint {
     QString target;
     bool operator==(const Repaint&) const = default;
 };
+// Failed comparisons print a repaint as "at ms: target".
+inline void PrintTo(const Repaint& repaint, std::ostream* out) {
+    *out << repaint.at << " ms: " << repaint.target.toStdString();
+}
 
 // The virtual clock, the recorded error reports and the test's input.
 class VirtualDesk {
