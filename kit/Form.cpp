@@ -61,6 +61,7 @@ void Form::show() {
 
 void Form::showModal(Form& owner) {
     place(&owner);
+    widget_->setOwner(*owner.widget_);
     shown_ = true;
     owner.setEnabled(false);
     widget_->setWindowModality(Qt::ApplicationModal);

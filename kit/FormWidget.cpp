@@ -4,10 +4,12 @@
 #include "kit/FormAccessible.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 
@@ -27,6 +29,11 @@ void reportFirstPaint() {
     std::fprintf(stderr, "first paint %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
+// Qt's Wayland platforms are named "wayland", "wayland-egl" and so on.
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 Qt::WindowFlags flagsFor(Frame frame) {
     Qt::WindowFlags flags =
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -34,6 +41,11 @@ Qt::WindowFlags flagsFor(Frame frame) {
         flags |= Qt::WindowCloseButtonHint;
     else
         flags |= Qt::Dialog;
+    // On Wayland Qt draws the title bar itself, with minimise, maximise and
+    // close buttons whatever the flags ask: a frame without buttons has to do
+    // without the title bar too.
+    if (frame == Frame::NoButtons && onWayland())
+        flags |= Qt::FramelessWindowHint;
     return flags;
 }
 
@@ -46,6 +58,15 @@ FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.frame())), f
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     installFormAccessibility();
+}
+
+void FormWidget::setOwner(FormWidget& owner) {
+    // A Wayland compositor places every window itself, and over its owner
+    // only when it knows the owner; on X11 the form places itself.
+    if (!onWayland())
+        return;
+    winId();
+    windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {

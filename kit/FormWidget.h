@@ -13,6 +13,8 @@ class FormWidget : public QWidget {
     explicit FormWidget(Form& form);
 
     Form& form() const { return form_; }
+    // Makes this window a child of `owner`'s for the desktop, before it is shown.
+    void setOwner(FormWidget& owner);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# End-to-end on Wayland: the real program on Qt's Wayland platform under weston,
+# whose X11 back end runs inside Xvfb so that xdotool's keys reach weston and
+# weston hands them to the focused window. The protocol log shows the rules
+# window as a child of the main window; on screen the rules window has no title
+# bar and the main window has Qt's, with its close box at the right; Enter
+# starts the game, an answer key is taken without a click, and the close box
+# ends the program.
+set -euo pipefail
+# Window titles are UTF-8: the checks match them only in a UTF-8 locale, whatever the caller's.
+export LC_ALL=C.UTF-8
+
+program=$1
+golden_dir=$2
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
+for tool in weston weston-debug xdotool convert compare import; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }
+done
+
+if [ -z "${WAYLAND_INSIDE_XVFB:-}" ]; then
+    # Only the socket in this file system's /tmp: runs in containers or chroots that share
+    # the network never take one another's display.
+    WAYLAND_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+# No slot bitmaps of the developer's own: the copies beside the program are drawn.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
+# Weston and the program meet in a runtime folder of their own, on a socket of their own.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=brannovik-smoke
+pid=""
+weston=""
+trap 'kill $pid $weston 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$1"
+    echo "--- the program said (besides the protocol log):"
+    grep -v '^\[' "$work/program.log" 2>/dev/null | tail -n 20
+    echo "--- weston said:"
+    tail -n 20 "$work/weston.log"
+    exit 1
+}
+
+# A plain desktop: one colour, no panel, no lock, no on-screen keyboard.
+cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+[shell]
+background-color=0xff203040
+panel-position=none
+locking=false
+[input-method]
+path=
+EOF
+# --debug offers the scene graph, where weston tells where each window is.
+weston --debug --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
+    --width=1200 --height=900 --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
+weston=$!
+weston_window() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p'; }
+for _ in $(seq 1 100); do
+    output=$(weston_window)
+    [ -n "$output" ] && break
+    sleep 0.1
+done
+[ -n "$output" ] || fail "weston's window did not come up"
+timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY' ]; do sleep 0.1; done" ||
+    fail "weston's socket did not come up"
+# Keys go to weston's window; the pointer rests in the output's far corner, off every title bar.
+xdotool windowfocus --sync "$output"
+xdotool mousemove --window "$output" 1199 899
+
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/program.log" 2>&1 &
+pid=$!
+
+# Where weston shows the window titled $1: its surface's corners, then those of
+# its opaque part (the client area; the whole surface when it is fully opaque).
+# Nothing while the window is not shown, or not drawn yet.
+place_of() {
+    weston-debug scene-graph 2>/dev/null | awk -v title="top-level window '$1' of" '
+        index($0, title) { found = 1; next }
+        found && /position:|opaque/ {
+            line = $0
+            gsub(/->/, " ", line)
+            gsub(/[][(),:]/, " ", line)
+            split(line, f, " ")
+            if (line ~ /not opaque/) exit
+            if (line ~ /fully/) { print surface, surface; exit }
+            if (line ~ /position/) { surface = f[2] " " f[3] " " f[4] " " f[5]; next }
+            print surface, f[2], f[3], f[4], f[5]; exit
+        }'
+}
+wait_for_place() { # title
+    local place=""
+    for _ in $(seq 1 100); do
+        place=$(place_of "$1")
+        [ -n "$place" ] && { echo "$place"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+rules_title='Бранновик? [ПРАВИЛА ИГРЫ]'
+main_title='Бранновик?'
+read -r rx ry rx2 ry2 _ <<<"$(wait_for_place "$rules_title")" || fail "no rules window"
+read -r mx my mx2 my2 cx cy cx2 cy2 <<<"$(wait_for_place "$main_title")" || fail "no main window"
+
+# The compositor knows the rules window belongs to the main window.
+toplevel_titled() { grep -F ".set_title(\"$1\")" "$work/program.log" | head -n 1 | sed 's/.*-> \(xdg_toplevel@[0-9]*\).*/\1/'; }
+rules_toplevel=$(toplevel_titled "$rules_title")
+main_toplevel=$(toplevel_titled "$main_title")
+[ -n "$rules_toplevel" ] || fail "the protocol log names no toplevel for the rules window"
+[ -n "$main_toplevel" ] || fail "the protocol log names no toplevel for the main window"
+grep -qF -- "-> $rules_toplevel.set_parent($main_toplevel)" "$work/program.log" ||
+    fail "no set_parent of the rules window ($rules_toplevel) to the main window ($main_toplevel)"
+
+# Frames. The rules window is its client area alone; the main window's surface
+# adds Qt's title bar above its 777 x 570 client area, and a thin border.
+[ "$((rx2 - rx))x$((ry2 - ry))" = 561x328 ] || fail "the rules window is $((rx2 - rx))x$((ry2 - ry)), not 561x328"
+[ "$((cx2 - cx))x$((cy2 - cy))" = 777x570 ] || fail "the main window's client area is $((cx2 - cx))x$((cy2 - cy))"
+title=$((cy - my))
+border=$((cx - mx))
+((title >= 20 && title <= 40)) || fail "the main window's title bar is $title pixels high"
+((border <= 8 && mx2 - cx2 == border && my2 - cy2 == border)) || fail "the main window's border: $mx $my $mx2 $my2"
+
+shot() { import -window root "$work/$1.png"; }
+crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$3.png"; }
+mean() { convert "$work/$1.png" -format "%[fx:$2]" info:; }
+differing() { compare -metric AE -fuzz 10% "$work/$1.png" "$2" null: 2>&1 || true; }
+# Same pixels as the off-screen render of the golden image: at most a few differ.
+like_golden() { # screenshot, golden name, area in the golden, its left and top on screen
+    local area=$3 size=${3%%+*} offset=${3#*+}
+    convert "$golden_dir/$2.png" -crop "$area" +repage "$work/expected.png"
+    crop "$1" "$size+$(($4 + ${offset%%+*}))+$(($5 + ${offset#*+}))" seen
+    [ "$(differing seen "$work/expected.png")" -le 50 ]
+}
+
+# The rules window drawn: the golden rules window from its surface's first row
+# (no title bar pushes it down), above the buttons, which are the desktop style's.
+rules_drawn=""
+for _ in $(seq 1 50); do
+    shot rules
+    like_golden rules rules-window 561x270+0+0 "$rx" "$ry" && { rules_drawn=1; break; }
+    sleep 0.2
+done
+[ -n "$rules_drawn" ] || fail "the rules window does not show the rules from its top row: $(differing seen "$work/expected.png") pixels differ"
+
+# Enter presses Start, which has the focus: the rules window goes, and 1500 ms
+# later question 1's banner shows in the main window.
+xdotool key Return
+banner_shown=""
+for _ in $(seq 1 50); do
+    shot banner
+    like_golden banner question-1 257x36+520+32 "$cx" "$cy" && { banner_shown=1; break; }
+    sleep 0.2
+done
+[ -n "$banner_shown" ] || fail "Enter did not start the game: the banner differs in $(differing seen "$work/expected.png") pixels"
+[ -z "$(place_of "$rules_title")" ] || fail "the rules window is still there"
+
+# The main window's title bar, now the active one: a light band as wide as the
+# window, whose right end holds the buttons (dark marks).
+band_width=$((mx2 - mx))
+crop banner "${band_width}x$((title - 2))+$mx+$((my + 1))" band
+[ "$(mean band 'mean>0.7')" = 1 ] || fail "no light title bar above the main window"
+crop banner "40x$((title - 2))+$((mx2 - border - 40))+$((my + 1))" buttons
+[ "$(mean buttons 'minima.intensity<0.6')" = 1 ] || fail "no close box at the right end of the main window's title bar"
+
+# An answer key typed during the presentation waits for it and is taken: slot A
+# turns from dark to the orange of a chosen answer (or, for a right one, green).
+xdotool key a
+taken=""
+for _ in $(seq 1 75); do
+    shot answer
+    crop answer "417x49+$cx+$((cy + 472))" slot
+    [ "$(mean slot 'mean.r>0.4')" = 1 ] && { taken=1; break; }
+    sleep 0.2
+done
+[ -n "$taken" ] || fail "the answer key was not taken"
+
+# The close box ends the program once the running chain is over: exit code 0
+# and not a word besides the protocol log.
+xdotool mousemove --window "$output" $((mx2 - border - 12)) $((my + title / 2)) click 1
+timeout 30 tail --pid="$pid" -f /dev/null || fail "the close box did not end the program"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with $status"
+grep -v '^\[' "$work/program.log" && fail "the program said the lines above"
+echo "under weston: the rules window a child of the main window, without a title bar; the main window's title bar and close box; Enter, an answer key and the close box"
