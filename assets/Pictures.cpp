@@ -11,9 +11,19 @@ namespace assets {
 namespace {
 
 constexpr std::array kFiles = {
-    "BackgroundBlue.bmp", "BackgroundGreen.jpg", "BackgroundRed.jpg", "BackgroundPink.jpg",
-    "BannerFrame.bmp",    "QuestionFrame.bmp",   "SlotFrame.bmp",     "RankBackdrop.jpg",
-    "RankDiamond.bmp",    "RulesBackground.jpg",
+    "BackgroundBlue.bmp",
+    "BackgroundGreen.jpg",
+    "BackgroundRed.jpg",
+    "BackgroundPink.jpg",
+    "BannerFrame.bmp",
+    "QuestionFrame.bmp",
+    "SlotFrame.bmp",
+    "RankBackdrop.jpg",
+    "RankDiamond.bmp",
+    "RulesBackground.jpg",
+    "11.bmp",
+    "21.bmp",
+    "31.bmp",
 };
 
 kit::Picture load(Embedded which) {

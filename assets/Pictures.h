@@ -18,6 +18,10 @@ enum class Embedded {
     RankBackdrop,
     RankDiamond,
     RulesBackground,
+    // The art of the three slot bitmaps, for when their files cannot be read.
+    SlotNormal,
+    SlotChosen,
+    SlotCorrect,
 };
 
 // The embedded picture, decoded once and shared by every control that shows it.

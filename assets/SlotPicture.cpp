@@ -1,29 +1,38 @@
 #include "assets/SlotPicture.h"
 
-#include "kit/Application.h"
+#include "assets/Pictures.h"
+#include "assets/SlotFiles.h"
 #include "kit/Image.h"
 
 namespace assets {
 
 namespace {
 
-const char* fileName(SlotLook look) {
+struct LookArt {
+    const char* fileName;
+    Embedded builtIn;
+};
+
+LookArt artOf(SlotLook look) {
     switch (look) {
     case SlotLook::SlotNormal:
-        return "11.bmp";
+        return {"11.bmp", Embedded::SlotNormal};
     case SlotLook::SlotChosen:
-        return "21.bmp";
+        return {"21.bmp", Embedded::SlotChosen};
     case SlotLook::SlotCorrect:
-        return "31.bmp";
+        return {"31.bmp", Embedded::SlotCorrect};
     }
-    return "";
+    return {"", Embedded::SlotNormal};
 }
 
 } // namespace
 
 void LoadSlotPicture(kit::Image& slot, SlotLook look) {
-    const QString folder = kit::Application::current().programFolder();
-    slot.loadFromFile(folder + QLatin1Char('/') + QString::fromLatin1(fileName(look)));
+    slot.loadFromFile(slotFile(QString::fromLatin1(artOf(look).fileName)));
+}
+
+const kit::Picture& builtInSlotPicture(SlotLook look) {
+    return picture(artOf(look).builtIn);
 }
 
 } // namespace assets

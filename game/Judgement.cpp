@@ -26,7 +26,7 @@ void Game::FinalAnswer() {
     kit::Image& slot = controlsOf(form_, state.CorrectAnswer).slot;
     for (int round = 0; round < rounds; ++round) {
         for (const auto look : {assets::SlotLook::SlotChosen, assets::SlotLook::SlotCorrect}) {
-            loadLookOrKeep(slot, look);
+            loadLookOrBuiltIn(slot, look);
             form_.form.repaint(slot);
             kit::pause(BlinkHalfPeriod(question));
         }
@@ -48,7 +48,7 @@ void Game::FinalAnswer() {
 void Game::Wrong() {
     const ui::AnswerControls right = controlsOf(form_, state.CorrectAnswer);
     const auto show = [&](assets::SlotLook look, QColor letter, QColor text) {
-        loadLookOrKeep(right.slot, look);
+        loadLookOrBuiltIn(right.slot, look);
         right.letter.setColour(letter);
         right.text.setColour(text);
         form_.form.repaint(right.slot);

@@ -2,14 +2,16 @@
 
 #include "kit/Application.h"
 #include "kit/Error.h"
+#include "kit/Image.h"
 
 namespace game {
 
-void loadLookOrKeep(kit::Image& slot, assets::SlotLook look) {
+void loadLookOrBuiltIn(kit::Image& slot, assets::SlotLook look) {
     try {
         assets::LoadSlotPicture(slot, look);
     } catch (const kit::Error& error) {
         kit::Application::current().loop().reportAndGoOn(error.message());
+        slot.setPicture(assets::builtInSlotPicture(look));
     }
 }
 

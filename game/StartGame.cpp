@@ -15,7 +15,7 @@ void Game::StartGame() {
     for (const ui::AnswerControls& answer : answers)
         answer.slot.setVisible(true);
     for (const ui::AnswerControls& answer : answers)
-        loadLookOrKeep(answer.slot, assets::SlotLook::SlotNormal);
+        loadLookOrBuiltIn(answer.slot, assets::SlotLook::SlotNormal);
 
     form_.Label3.setVisible(false);
     for (const ui::AnswerControls& answer : answers) {

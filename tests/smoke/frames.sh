@@ -23,6 +23,9 @@ if [ -z "${FRAMES_INSIDE_XVFB:-}" ]; then
 fi
 
 work=$(mktemp -d)
+# An empty data folder: a developer's own slot bitmaps never change what runs here.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
 pid=""
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!

@@ -13,6 +13,9 @@ example=$2
 version=$3
 
 work=$(mktemp -d)
+# An empty data folder: a developer's own slot bitmaps never change what runs here.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
 expect_status() { # status, command...

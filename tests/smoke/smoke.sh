@@ -19,6 +19,9 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
 fi
 
 work=$(mktemp -d)
+# An empty data folder: a developer's own slot bitmaps never change what runs here.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
