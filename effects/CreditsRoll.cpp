@@ -42,6 +42,8 @@ void ScreenEffects::Timer5Timer() {
         show({});
     if (slide == kStoppingSlide)
         form_.Timer5.setEnabled(false);
+    if (slide == 1)
+        form_.form.announce({&form_.Label16, &form_.Label17, &form_.Label19});
     game::increment(state_.SlideNumber);
 }
 

@@ -20,6 +20,7 @@ void Game::FormKeyPress(QChar typed) {
     state.ChosenAnswer = QString::number(answer);
     state.AnswerLock.setText(kAnswerLocked);
     form_.form.repaint();
+    form_.form.announce({&controls.text});
     kit::pause(SuspensePause(number(state.QuestionNumber)));
     form_.Button1.click();
 }

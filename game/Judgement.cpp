@@ -23,6 +23,7 @@ void Game::FinalAnswer() {
         form_.Button2.click();
         return;
     }
+    form_.form.announce(QStringLiteral("Верно"));
     kit::Image& slot = controlsOf(form_, state.CorrectAnswer).slot;
     for (int round = 0; round < rounds; ++round) {
         for (const auto look : {assets::SlotLook::SlotChosen, assets::SlotLook::SlotCorrect}) {
@@ -47,6 +48,7 @@ void Game::FinalAnswer() {
 
 void Game::Wrong() {
     const ui::AnswerControls right = controlsOf(form_, state.CorrectAnswer);
+    form_.form.announce(QStringLiteral("Неверно. Правильный ответ:"), {&right.text});
     const auto show = [&](assets::SlotLook look, QColor letter, QColor text) {
         loadLookOrBuiltIn(right.slot, look);
         right.letter.setColour(letter);

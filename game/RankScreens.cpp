@@ -11,6 +11,7 @@ void Game::showMilestone(const QString& rank) {
     form_.Label15.setText(rank);
     showQuestionDisplay(false);
     form_.form.repaint();
+    form_.form.announce({&form_.Label15});
     kit::pause(kMilestonePause);
     showRankBanner(false);
     form_.form.repaint();
@@ -32,6 +33,7 @@ void Game::Milestone15() {
     form_.Timer4.setEnabled(true);
     showQuestionDisplay(false);
     form_.form.repaint();
+    form_.form.announce({&form_.Label15});
     form_.Timer5.setEnabled(true);
 }
 
@@ -41,6 +43,7 @@ void Game::GoodBye() {
     showRankBanner(true);
     showQuestionDisplay(false);
     form_.form.repaint();
+    form_.form.announce({&form_.Label15});
     form_.Timer5.setEnabled(true);
 }
 

@@ -42,6 +42,7 @@ void Game::StartGame() {
     form_.Label3.setText(pool.QuestionText[slot]);
     form_.Label3.setVisible(true);
     form_.form.repaint(form_.Label3);
+    form_.form.announce({&form_.Label2, &form_.Label3});
     kit::pause(kQuestionPause);
 
     for (int answer = 1; answer <= 4; ++answer) {
@@ -56,6 +57,7 @@ void Game::StartGame() {
         if (answer < 4)
             kit::pause(RevealPause(level));
     }
+    form_.form.announce({&form_.Label8, &form_.Label9, &form_.Label10, &form_.Label11});
 
     state.CorrectAnswer.setText(QString::number(pool.AnswerKey[slot]));
 }

@@ -1,11 +1,14 @@
 #include "kit/Form.h"
 
+#include "kit/Announcement.h"
 #include "kit/Application.h"
 #include "kit/Clock.h"
+#include "kit/FormAccessible.h"
 #include "kit/FormWidget.h"
 #include "kit/FrameExtents.h"
 #include "kit/FramePlacement.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -41,6 +44,17 @@ PushButton& Form::add(const PushButtonSettings& settings) {
     widget_->setFocusPolicy(Qt::NoFocus);
     buttons_.push_back(std::make_unique<PushButton>(settings, *widget_));
     return *buttons_.back();
+}
+
+void Form::announce(const QString& lead, std::initializer_list<const Label*> labels) {
+    // Costs nothing while no screen reader listens: no text is even put together.
+    if (!QAccessible::isActive())
+        return;
+    QStringList texts{lead};
+    for (const Label* label : labels)
+        texts << readingOrder_.textOf(*label);
+    auto* face = static_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(widget_.get()));
+    face->announce(announcementText(texts));
 }
 
 void Form::setEnabled(bool enabled) {

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,13 @@ class Form {
     // What a screen reader reads of the form.
     ReadingOrder& readingOrder() { return readingOrder_; }
     const ReadingOrder& readingOrder() const { return readingOrder_; }
+
+    // Tells a screen reader that `lead` and the texts of `labels` have
+    // appeared, as one announcement; each label reads as the reading order
+    // reads it ("A: ..." for an answer). Nothing is drawn and the keyboard
+    // focus stays; without a screen reader, nothing happens at all.
+    void announce(const QString& lead, std::initializer_list<const Label*> labels = {});
+    void announce(std::initializer_list<const Label*> labels) { announce(QString(), labels); }
 
     // Handler of character keys that no shortcut took, typed without Ctrl or Alt.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }

@@ -1,5 +1,6 @@
 #include "kit/FormAccessible.h"
 
+#include "kit/AnnouncementAccessible.h"
 #include "kit/Form.h"
 #include "kit/FormWidget.h"
 #include "kit/TextAccessible.h"
@@ -17,6 +18,9 @@ FormAccessible::~FormAccessible() {
     // Runs while the form goes away, after its window: only the form is touched.
     form_.readingOrder().setListener({});
     for (const QAccessible::Id id : textIds_)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    for (const QAccessible::Id id : {announcementIds_.current, announcementIds_.previous})
         if (id)
             QAccessible::deleteAccessibleInterface(id);
 }
@@ -57,6 +61,19 @@ void FormAccessible::report(std::size_t entry, ReadingOrder::Change change) {
     QAccessibleEvent event(textChild(entry), change == Shown    ? QAccessible::ObjectShow
                                              : change == Hidden ? QAccessible::ObjectHide
                                                                 : QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void FormAccessible::announce(const QString& text) {
+    auto& [current, previous] = announcementIds_;
+    if (previous)
+        QAccessible::deleteAccessibleInterface(previous);
+    previous = current;
+    if (previous)
+        static_cast<AnnouncementAccessible*>(QAccessible::accessibleInterface(previous))->release();
+    auto* next = new AnnouncementAccessible(*this, text);
+    current = QAccessible::registerAccessibleInterface(next);
+    QAccessibleEvent event(next, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -2,6 +2,8 @@
 
 #include "kit/Label.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -16,11 +18,13 @@ bool ReadingOrder::Entry::shown() const {
     return shows(label) && (!marker || shows(marker));
 }
 
-QString ReadingOrder::Entry::name() const {
-    if (!shown())
-        return {};
+QString ReadingOrder::Entry::text() const {
     const QString text = label->text().simplified();
     return marker ? marker->text().simplified() + ' ' + text : text;
+}
+
+QString ReadingOrder::Entry::name() const {
+    return shown() ? text() : QString();
 }
 
 QRect ReadingOrder::Entry::box() const {
@@ -33,6 +37,11 @@ std::vector<std::size_t> ReadingOrder::shownEntries() const {
         if (entries_[entry].shown())
             shown.push_back(entry);
     return shown;
+}
+
+QString ReadingOrder::textOf(const Label& label) const {
+    const auto entry = std::ranges::find(entries_, &label, &Entry::label);
+    return entry == entries_.end() ? label.text().simplified() : entry->text();
 }
 
 void ReadingOrder::setListener(Listener listener) {

@@ -27,8 +27,10 @@ class ReadingOrder {
 
         // Whether the label, and its marker if any, are visible with some text.
         bool shown() const;
-        // While shown: the marker's text and the label's, joined by a blank,
-        // every run of blanks and line breaks read as one blank; else empty.
+        // The marker's text and the label's, joined by a blank, every run of
+        // blanks and line breaks read as one blank, shown or not.
+        QString text() const;
+        // While shown: `text()`; else empty.
         QString name() const;
         // The box of the label, and of its marker if any.
         QRect box() const;
@@ -43,6 +45,9 @@ class ReadingOrder {
 
     // The entries shown now, in reading order.
     std::vector<std::size_t> shownEntries() const;
+    // `label` as its entry reads it, shown or not ("A: ..." for a marked
+    // text); a label outside the order reads as its own text.
+    QString textOf(const Label& label) const;
 
     enum class Change { Shown, Hidden, Renamed };
     using Listener = std::function<void(std::size_t entry, Change change)>;

@@ -50,7 +50,8 @@ QAccessible::Role TextAccessible::role() const {
 
 QAccessible::State TextAccessible::state() const {
     QAccessible::State state;
-    state.invisible = !entryOf(form_, entry_).shown();
+    // The texts of a closed window are no more to be seen than the window.
+    state.invisible = !entryOf(form_, entry_).shown() || form_.state().invisible;
     state.disabled = !form_.form().enabled();
     state.readOnly = true;
     state.linked = isLink();

@@ -1,6 +1,8 @@
 // What a screen reader finds in the two windows: their visible texts in reading
-// order, answers with their letters, real buttons, and reports of changes.
+// order, answers with their letters, real buttons, reports of changes, and
+// what the game announces as it goes.
 #include "app/RunningProgram.h"
+#include "kit/Announcement.h"
 #include "kit/Label.h"
 #include "kit/ReadingOrder.h"
 #include "support/GamePlay.h"
@@ -9,8 +11,14 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using testing_support::GamePlay;
 
@@ -190,6 +198,206 @@ TEST(Accessibility, RulesWindowReadsItsRulesThenTheLinkThenItsButtons) {
     run.clock.runTo(0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(window->child(0)->actionInterface(), nullptr);
+}
+
+// Stands in for a screen reader: accessibility is on while it lives, and it
+// records every focus event as the virtual instant and the name of what got
+// the focus, checking that a reader would speak it.
+class ListeningReader {
+  public:
+    explicit ListeningReader(testing_support::ProgramRun& run) : run_(run) {
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&hear);
+        setActive(true);
+    }
+    ~ListeningReader() {
+        setActive(false);
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+    }
+    ListeningReader(const ListeningReader&) = delete;
+    ListeningReader& operator=(const ListeningReader&) = delete;
+
+    // "instant: name", in order.
+    QStringList heard;
+    // The names alone, from the `from`th on.
+    QStringList names(qsizetype from = 0) const {
+        QStringList names;
+        for (const QString& line : heard.mid(from))
+            names << line.section(QStringLiteral(": "), 1);
+        return names;
+    }
+
+  private:
+    // What a desktop's accessibility bus does when a reader starts: the
+    // off-screen platform has no such bus, so its switch is thrown here.
+    static void setActive(bool active) {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(active);
+    }
+
+    static void hear(QAccessibleEvent* event) {
+        if (event->type() != QAccessible::Focus)
+            return;
+        QAccessibleInterface* focus = event->accessibleInterface();
+        ListeningReader& reader = *current_;
+        // An announcement has no widget behind it. A reader speaks a focus
+        // change only when the focus goes to another object, which says it
+        // is focused and focusable, and reads the name of an object it has
+        // never seen afresh. It belongs to a window whose review never reads it.
+        if (!focus->object()) {
+            const QAccessible::Id id = QAccessible::uniqueId(focus);
+            EXPECT_FALSE(reader.announcements_.contains(id)) << focus->text(QAccessible::Name).toStdString();
+            EXPECT_TRUE(focus->state().focused);
+            EXPECT_TRUE(focus->state().focusable);
+            if (!reader.announcements_.isEmpty()) {
+                QAccessibleInterface* before = QAccessible::accessibleInterface(reader.announcements_.back());
+                ASSERT_NE(before, nullptr);
+                EXPECT_FALSE(before->state().focused);
+            }
+            EXPECT_EQ(focus->parent()->role(), QAccessible::Window);
+            EXPECT_EQ(focus->parent()->indexOfChild(focus), -1);
+            reader.announcements_ << id;
+        }
+        reader.heard << QString::number(reader.run_.clock.now()) + ": " + focus->text(QAccessible::Name);
+    }
+
+    static inline ListeningReader* current_ = nullptr;
+    testing_support::ProgramRun& run_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    QList<QAccessible::Id> announcements_; // each one heard, in order
+};
+
+TEST(Announcements, TextsAreJoinedAsSentences) {
+    const struct {
+        QStringList texts;
+        const char* told;
+    } cases[] = {
+        {{"1 ВОПРОС", "Сколько бит в байте?"}, "1 ВОПРОС. Сколько бит в байте?"},
+        {{"A: Да?", "B: Нет!", "C: Как:", "D: 4"}, "A: Да? B: Нет! C: Как: D: 4"},
+        {{"", "ЛАМЕР", ""}, "ЛАМЕР"},
+        {{"Правильный ответ:", "C: 8"}, "Правильный ответ: C: 8"},
+        {{"Конец.", "Всё…", "Да"}, "Конец. Всё… Да"},
+        {{}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::announcementText(c.texts), QString::fromUtf8(c.told)) << c.told;
+}
+
+TEST(Announcements, APlayedQuestionIsToldAsItAppearsThenTheChoiceThenTheResult) {
+    GamePlay play;
+    ListeningReader reader(play.run);
+    play.present(1);
+    play.wait(0);
+    const ui::TForm1& f = play.form;
+    const QString question = f.Label3.text();
+    const QStringList answers{f.Label8.text(), f.Label9.text(), f.Label10.text(), f.Label11.text()};
+    // The question with its banner when it appears, 1000 ms after the banner;
+    // all four answers at once when D appears, after three pauses of 500 ms.
+    EXPECT_EQ(reader.heard,
+              QStringList({"1000: " + kit::announcementText({"1 ВОПРОС", question}),
+                           "4500: " + kit::announcementText({"A: " + answers[0], "B: " + answers[1],
+                                                             "C: " + answers[2], "D: " + answers[3]})}));
+    ASSERT_TRUE(reader.heard.join('\n').contains(QStringLiteral("ВОПРОС. ")));
+    ASSERT_TRUE(reader.heard[1].contains(QStringLiteral(" D: ")));
+
+    // The choice at once; the verdict after the suspense of 300 ms.
+    const int right = play.rightKey()[0].unicode() - 'a';
+    const QString letters = QStringLiteral("ABCD");
+    const qint64 typedAt = play.now();
+    play.type(play.wrongKey());
+    const int wrong = (right + 1) % 4;
+    EXPECT_EQ(reader.heard.mid(2, 2),
+              QStringList({QString::number(typedAt) + ": " + letters[wrong] + ": " + answers[wrong],
+                           QString::number(typedAt + 300) + ": Неверно. Правильный ответ: " + letters[right] +
+                               ": " + answers[right]}));
+}
+
+TEST(Announcements, TheRankScreensTheFirstCreditsSlideAndThePromptAreTold) {
+    const QString version = QStringLiteral("Версия: Бранновик? Brannovik? v1.02 b258. ");
+    const struct {
+        int question;
+        bool right;
+        int game;
+        QStringList told; // after the choice, up to the second credits slide
+    } cases[] = {
+        {1, true, 1, {"Верно", "2 ВОПРОС"}},
+        {5, true, 1, {"Верно", "ПРОДВИНУТЫЙ ЧАЙНИК", "6 ВОПРОС"}},
+        {10, true, 1, {"Верно", "ЮЗЕР", "11 ВОПРОС"}},
+        {15, true, 1, {"Верно", "ХАКЕР", version + "Для начала новой игры нажмите <Ctrl+N>"}},
+        {3, false, 1, {"Неверно", "ЛАМЕР", version + "Для начала новой игры нажмите <Ctrl+N>"}},
+        {8, false, 7, {"Неверно", "ПРОДВИНУТЫЙ ЧАЙНИК", version + "Для выхода нажмите <Alt+F4>"}},
+    };
+    for (const auto& c : cases) {
+        GamePlay play;
+        play.state.GameNumber.setText(QString::number(c.game));
+        ListeningReader reader(play.run);
+        play.present(c.question);
+        play.wait(0);
+        const qsizetype shown = reader.heard.size();
+        play.type(c.right ? play.rightKey() : play.wrongKey());
+        play.wait(4444 + 2000);
+        // Of each later announcement, what comes before the first full stop.
+        QStringList told;
+        for (const QString& name : reader.names(shown + 1))
+            told << (name.startsWith(QStringLiteral("Версия")) ? name : name.section(QLatin1Char('.'), 0, 0));
+        EXPECT_EQ(told.mid(0, c.told.size()), c.told) << c.question << (c.right ? " right" : " wrong");
+    }
+}
+
+TEST(Announcements, ChangeNoRepaintAndNoKeyboardFocus) {
+    const auto play = [](bool listening) {
+        GamePlay play;
+        play.form.form.show();
+        std::optional<ListeningReader> reader;
+        if (listening)
+            reader.emplace(play.run);
+        play.form.form.widget().activateWindow();
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, &play.form.form.widget());
+        play.present(5);
+        play.wait(0);
+        play.type(play.rightKey());
+        play.type(play.wrongKey());
+        play.wait(4444 + 1000);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        // The window's own focus as it became active, then eleven announcements.
+        if (reader) {
+            EXPECT_EQ(reader->heard.size(), 12) << reader->heard.join('\n').toStdString();
+        }
+        return play.run.repaints;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
+TEST(Accessibility, AClosedRulesWindowAndEveryTextInItReportThemselvesInvisible) {
+    testing_support::ProgramRun run;
+    run.program.Form1.form.show();
+    QAccessibleInterface* rules = accessibleWindow(run.program.Form2.form);
+    // Each of the window's children as "name: shown" or "name: invisible".
+    const auto states = [rules] {
+        QStringList states;
+        for (int index = 0; index < rules->childCount(); ++index) {
+            QAccessibleInterface* child = rules->child(index);
+            states << child->text(QAccessible::Name).left(12) + ": " +
+                          (child->state().invisible ? "invisible" : "shown");
+        }
+        return states;
+    };
+    run.clock.runTo(20);
+    ASSERT_TRUE(run.program.Form2.form.shown());
+    EXPECT_FALSE(rules->state().invisible);
+    const QStringList open = states();
+    ASSERT_EQ(open.size(), 6);
+    EXPECT_FALSE(open.join(' ').contains(QStringLiteral("invisible"))) << open.join('\n').toStdString();
+
+    run.clock.at(30, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+    run.clock.runTo(40);
+    ASSERT_FALSE(run.program.Form2.form.shown());
+    EXPECT_TRUE(rules->state().invisible);
+    QStringList closed = open;
+    closed.replaceInStrings(QStringLiteral(": shown"), QStringLiteral(": invisible"));
+    EXPECT_EQ(states(), closed);
 }
 
 } // namespace
