@@ -295,6 +295,17 @@ TEST(WholeGame, KeysTypedDuringTheFlashingOfAWrongAnswerDoNothing) {
     EXPECT_TRUE(g.form.Label15.visible());
 }
 
+// Ctrl+Alt+F pressed now: the game moves on to question 14 without a repaint,
+// and the window looks as it did.
+void pressFinalQuestionUnseen(GamePlay& g) {
+    const std::size_t before = g.run.repaints.size();
+    const QImage shown = g.form.form.render();
+    g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(g.state.QuestionNumber.text(), "14");
+    EXPECT_EQ(g.run.repaints.size(), before);
+    EXPECT_EQ(g.form.form.render(), shown);
+}
+
 TEST(FinalQuestion, CtrlAltFWhileAQuestionWaitsRepaintsNothingAndARightAnswerLeadsToQuestion15) {
     // Given while question 15 itself waits, one more question 15 follows.
     for (const int question : {3, 15}) {
@@ -303,12 +314,7 @@ TEST(FinalQuestion, CtrlAltFWhileAQuestionWaitsRepaintsNothingAndARightAnswerLea
         Screens screens(g);
         g.present(question);
         const QString asked = g.form.Label3.text();
-        const std::size_t before = g.run.repaints.size();
-        const QImage shown = g.form.form.render();
-        g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
-        EXPECT_EQ(g.state.QuestionNumber.text(), "14");
-        EXPECT_EQ(g.run.repaints.size(), before);
-        EXPECT_EQ(g.form.form.render(), shown);
+        pressFinalQuestionUnseen(g);
         const std::size_t first = g.run.repaints.size();
         const qint64 key = g.now();
         g.type(g.rightKey());
@@ -350,14 +356,8 @@ TEST(FinalQuestion, CtrlAltFOnAFinalScreenChangesNothingAndTheNextGameStartsAtQu
             g.type(won ? g.rightKey() : g.wrongKey());
             const qint64 end = g.run.repaints.back().at;
             g.wait(100);
-            if (commanded) {
-                const std::size_t before = g.run.repaints.size();
-                const QImage shown = g.form.form.render();
-                g.press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
-                EXPECT_EQ(g.state.QuestionNumber.text(), "14");
-                EXPECT_EQ(g.run.repaints.size(), before);
-                EXPECT_EQ(g.form.form.render(), shown);
-            }
+            if (commanded)
+                pressFinalQuestionUnseen(g);
             g.run.clock.runTo(end + 4444);
             if (!commanded) {
                 plainRepaints = g.run.repaints;

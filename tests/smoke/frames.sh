@@ -7,8 +7,8 @@
 # window manager leaves a main window that still closes, and the error box
 # carries the icon too.
 set -euo pipefail
-# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
-export LC_ALL=C.UTF-8
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 app_id=$2
@@ -16,16 +16,9 @@ for tool in xvfb-run openbox xprop xwininfo xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing: skipped"; exit 77; }
 done
 
-if [ -z "${FRAMES_INSIDE_XVFB:-}" ]; then
-    # Only the socket in this file system's /tmp: runs in containers or chroots that share
-    # the network never take one another's display.
-    FRAMES_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x590x24 -nolisten local" "$0" "$@"
-fi
+run_inside_xvfb 1024x590x24 "$@"
 
-work=$(mktemp -d)
-# An empty data folder: a developer's own slot bitmaps never change what runs here.
-export XDG_DATA_HOME=$work/data
-mkdir "$XDG_DATA_HOME"
+make_work_folder
 pid=""
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!

@@ -5,17 +5,14 @@
 # problems in an error box before any window, then exit status 2; the example
 # set starts a game that Alt+F4 ends cleanly.
 set -euo pipefail
-# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
-export LC_ALL=C.UTF-8
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 example=$2
 version=$3
 
-work=$(mktemp -d)
-# An empty data folder: a developer's own slot bitmaps never change what runs here.
-export XDG_DATA_HOME=$work/data
-mkdir "$XDG_DATA_HOME"
+make_work_folder
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
 expect_status() { # status, command...
@@ -57,9 +54,8 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
         done
     ) || exit 1
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: the windows are skipped"; exit 0; }
-    # Only the socket in this file system's /tmp: runs in containers or chroots that share
-    # the network never take one another's display.
-    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
+    rm -rf "$work"
+    run_inside_xvfb 1280x1024x24 "$@"
 fi
 
 # A bad set started from the desktop: standard error is a file, not a terminal.

@@ -6,8 +6,8 @@
 # after an answer key the choice and the verdict. The rules window shows before
 # Start and reports itself as not showing after it.
 set -euo pipefail
-# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
-export LC_ALL=C.UTF-8
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 listener=$(dirname "$0")/screen_reader_listener.py
@@ -16,16 +16,9 @@ command -v dbus-launch >/dev/null || { echo "dbus-launch is missing: install dbu
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "the at-spi2 bus is missing: install at-spi2-core"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "pyatspi is missing: install python3-pyatspi"; exit 1; }
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-    # Only the socket in this file system's /tmp: runs in containers or chroots that share
-    # the network never take one another's display.
-    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
-fi
+run_inside_xvfb 1280x1024x24 "$@"
 
-work=$(mktemp -d)
-# An empty data folder: a developer's own slot bitmaps never change what runs here.
-export XDG_DATA_HOME=$work/data
-mkdir "$XDG_DATA_HOME"
+make_work_folder
 
 # A session bus of this run's own; it starts the at-spi2 bus when asked for it.
 eval "$(dbus-launch --sh-syntax)"

@@ -5,23 +5,16 @@
 # answer key is taken, the game ends, the credits roll and Ctrl+N starts the
 # next game, and Alt+F4 ends the program cleanly.
 set -euo pipefail
-# Window names are UTF-8: xdotool matches them only in a UTF-8 locale, whatever the caller's.
-export LC_ALL=C.UTF-8
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 golden_dir=$2
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-    # Only the socket in this file system's /tmp: runs in containers or chroots that share
-    # the network never take one another's display.
-    SMOKE_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
-fi
+run_inside_xvfb 1280x1024x24 "$@"
 
-work=$(mktemp -d)
-# An empty data folder: a developer's own slot bitmaps never change what runs here.
-export XDG_DATA_HOME=$work/data
-mkdir "$XDG_DATA_HOME"
+make_work_folder
 "$program" >"$work/program.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT

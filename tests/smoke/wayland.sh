@@ -7,8 +7,8 @@
 # starts the game, an answer key is taken without a click, and the close box
 # ends the program.
 set -euo pipefail
-# Window titles are UTF-8: the checks match them only in a UTF-8 locale, whatever the caller's.
-export LC_ALL=C.UTF-8
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 golden_dir=$2
@@ -17,16 +17,9 @@ for tool in weston weston-debug xdotool convert compare import; do
     command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }
 done
 
-if [ -z "${WAYLAND_INSIDE_XVFB:-}" ]; then
-    # Only the socket in this file system's /tmp: runs in containers or chroots that share
-    # the network never take one another's display.
-    WAYLAND_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten local" "$0" "$@"
-fi
+run_inside_xvfb 1280x1024x24 "$@"
 
-work=$(mktemp -d)
-# No slot bitmaps of the developer's own: the copies beside the program are drawn.
-export XDG_DATA_HOME=$work/data
-mkdir "$XDG_DATA_HOME"
+make_work_folder
 # Weston and the program meet in a runtime folder of their own, on a socket of their own.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
