@@ -4,18 +4,6 @@
 
 namespace kit {
 
-bool AnnouncementAccessible::isValid() const {
-    return form_.isValid();
-}
-
-QWindow* AnnouncementAccessible::window() const {
-    return form_.window();
-}
-
-QAccessibleInterface* AnnouncementAccessible::parent() const {
-    return &form_;
-}
-
 QString AnnouncementAccessible::text(QAccessible::Text kind) const {
     return kind == QAccessible::Name ? text_ : QString();
 }

@@ -15,18 +15,6 @@ const ReadingOrder::Entry& entryOf(const FormAccessible& form, std::size_t entry
 
 } // namespace
 
-bool TextAccessible::isValid() const {
-    return form_.isValid();
-}
-
-QWindow* TextAccessible::window() const {
-    return form_.window();
-}
-
-QAccessibleInterface* TextAccessible::parent() const {
-    return &form_;
-}
-
 QString TextAccessible::text(QAccessible::Text kind) const {
     return kind == QAccessible::Name ? entryOf(form_, entry_).name() : QString();
 }
