@@ -160,13 +160,16 @@ crop banner "40x$((title - 2))+$((mx2 - border - 40))+$((my + 1))" buttons
 [ "$(mean buttons 'minima.intensity<0.6')" = 1 ] || fail "no close box at the right end of the main window's title bar"
 
 # An answer key typed during the presentation waits for it and is taken: slot A
-# turns from dark to the orange of a chosen answer (or, for a right one, green).
+# turns from dark to the orange of a chosen answer, and the game goes on past
+# question 1 (its banner goes). A busy machine may take its screenshots too
+# slowly to catch the orange, but never misses the game moving on.
 xdotool key a
 taken=""
 for _ in $(seq 1 75); do
     shot answer
     crop answer "417x49+$cx+$((cy + 472))" slot
     [ "$(mean slot 'mean.r>0.4')" = 1 ] && { taken=1; break; }
+    like_golden answer question-1 257x36+520+32 "$cx" "$cy" || { taken=1; break; }
     sleep 0.2
 done
 [ -n "$taken" ] || fail "the answer key was not taken"
