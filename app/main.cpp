@@ -14,6 +14,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <unistd.h>
 
@@ -43,6 +44,14 @@ void declareIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral(BRANNOVIK_APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRANNOVIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRANNOVIK_APP_ID));
+}
+
+// For start-up measurements (tools/measure): with BRANNOVIK_FIRST_PAINT set,
+// the first paint of any window prints its wall-clock instant.
+void printFirstPaint() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "first paint %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
 // The game on the desktop, with the built-in bank or the player's set.
@@ -82,6 +91,8 @@ int play(int argc, char* argv[], const app::Command& command) {
                                  .random = kit::Random(kit::Random::freshSeed()),
                                  .questions = set ? set->questions : game::builtInQuestions(),
                                  .slotFolder = QCoreApplication::applicationDirPath()});
+    if (qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT"))
+        running.application.setFirstPaintListener(printFirstPaint);
     running.program.Form1.form.show();
     return QApplication::exec();
 }

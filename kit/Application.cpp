@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <cassert>
+#include <utility>
 
 namespace kit {
 
@@ -29,6 +30,11 @@ Application& Application::current() {
 void Application::terminate() {
     loop_.stop();
     QCoreApplication::exit(0);
+}
+
+void Application::formPainted() {
+    if (std::function<void()> listener = std::exchange(firstPaintListener_, nullptr))
+        listener();
 }
 
 void pause(int ms) {

@@ -1,11 +1,13 @@
-// The application object: title, clock, event loop, random source and the
-// folder of the program's own file. One exists per run (per test in tests).
+// The application object: title, clock, event loop, random source, the folder
+// of the program's own file and who hears of the first paint. One exists per
+// run (per test in tests).
 #pragma once
 
 #include "kit/EventLoop.h"
 #include "kit/Random.h"
 
 #include <QString>
+#include <functional>
 
 namespace kit {
 
@@ -29,16 +31,25 @@ class Application {
     Random& random() { return random_; }
     const QString& programFolder() const { return programFolder_; }
 
+    // `listener` runs once, right after the next paint on screen of any of the
+    // run's forms; set before the first form shows, it hears the run's first paint.
+    void setFirstPaintListener(std::function<void()> listener) { firstPaintListener_ = std::move(listener); }
+
     // The main form has closed: the run ends.
     void terminate();
     bool terminated() const { return loop_.stopped(); }
 
   private:
+    friend class FormWidget;
+    // A form has been painted on screen.
+    void formPainted();
+
     Clock& clock_;
     EventLoop loop_;
     Random random_;
     QString programFolder_;
     QString title_;
+    std::function<void()> firstPaintListener_;
 };
 
 // Pauses the running chain; see Clock::pause.

@@ -1,12 +1,12 @@
 #include "kit/Form.h"
 
-#include "kit/Announcement.h"
 #include "kit/Application.h"
 #include "kit/Clock.h"
-#include "kit/FormAccessible.h"
-#include "kit/FormWidget.h"
-#include "kit/FrameExtents.h"
-#include "kit/FramePlacement.h"
+#include "kit/detail/Announcement.h"
+#include "kit/detail/FormAccessible.h"
+#include "kit/detail/FormWidget.h"
+#include "kit/detail/FrameExtents.h"
+#include "kit/detail/FramePlacement.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

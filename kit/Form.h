@@ -81,8 +81,8 @@ class Form {
     bool shown() const { return shown_; }
     void setIcon(const QIcon& icon);
     // Whether every repaint is composed off-screen and then shown at once. Qt's
-    // backing store does that for every window, so this records the setting and
-    // painting needs nothing more.
+    // backing store already double-buffers every widget, so the flag is kept for
+    // the window description and changes nothing drawn.
     void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
     bool doubleBuffered() const { return doubleBuffered_; }
 

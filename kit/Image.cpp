@@ -1,7 +1,7 @@
 #include "kit/Image.h"
 
-#include "kit/DevicePixels.h"
-#include "kit/PreparedPicture.h"
+#include "kit/detail/DevicePixels.h"
+#include "kit/detail/PreparedPicture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "kit/Label.h"
 
-#include "kit/TextLayout.h"
+#include "kit/detail/TextLayout.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "assets/SlotPicture.h"
 #include "kit/Error.h"
 #include "kit/Form.h"
-#include "kit/TextLayout.h"
+#include "kit/detail/TextLayout.h"
 #include "make-art/BmpWriter.h"
 #include "support/QtPrinters.h"
 #include "support/VirtualRun.h"

@@ -1,6 +1,6 @@
 // A window's outer frame, title bar included, is what gets centred; where the
 // room is too small it is raised to the lowest corner allowed, never past it.
-#include "kit/FramePlacement.h"
+#include "kit/detail/FramePlacement.h"
 
 #include <gtest/gtest.h>
 

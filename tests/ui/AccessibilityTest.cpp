@@ -2,7 +2,7 @@
 // order, answers with their letters, real buttons, reports of changes, and
 // what the game announces as it goes.
 #include "app/RunningProgram.h"
-#include "kit/Announcement.h"
+#include "kit/detail/Announcement.h"
 #include "kit/Label.h"
 #include "kit/ReadingOrder.h"
 #include "support/GamePlay.h"

@@ -1,4 +1,4 @@
-#include "kit/Announcement.h"
+#include "kit/detail/Announcement.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "kit/DevicePixels.h"
+#include "kit/detail/DevicePixels.h"
 
 namespace kit {
 

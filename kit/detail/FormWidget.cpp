@@ -1,7 +1,8 @@
-#include "kit/FormWidget.h"
+#include "kit/detail/FormWidget.h"
 
+#include "kit/Application.h"
 #include "kit/Form.h"
-#include "kit/FormAccessible.h"
+#include "kit/detail/FormAccessible.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,24 +11,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
-#include <cstdio>
-#include <ctime>
 
 namespace kit {
 
 namespace {
-
-// For start-up measurements (tools/measure): with BRANNOVIK_FIRST_PAINT set,
-// the first paint of any form prints its wall-clock instant.
-void reportFirstPaint() {
-    static bool pending = qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT");
-    if (!pending)
-        return;
-    pending = false;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "first paint %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
-}
 
 // Qt's Wayland platforms are named "wayland", "wayland-egl" and so on.
 bool onWayland() {
@@ -74,7 +61,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     // once, which is what a double-buffered form asks for.
     QPainter painter(this);
     form_.paint(painter, event->rect());
-    reportFirstPaint();
+    Application::current().formPainted();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -86,10 +73,6 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     form_.closeRequested();
 }
-
-} // namespace kit
-
-namespace kit {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     if (form_.clickTargetAt(event->position().toPoint()))

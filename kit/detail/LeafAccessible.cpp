@@ -1,6 +1,6 @@
-#include "kit/LeafAccessible.h"
+#include "kit/detail/LeafAccessible.h"
 
-#include "kit/FormAccessible.h"
+#include "kit/detail/FormAccessible.h"
 
 namespace kit {
 

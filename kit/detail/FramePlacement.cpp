@@ -1,4 +1,4 @@
-#include "kit/FramePlacement.h"
+#include "kit/detail/FramePlacement.h"
 
 #include <algorithm>
 

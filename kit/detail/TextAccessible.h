@@ -2,7 +2,7 @@
 // or a link that can be pressed, inside the accessible face of its form.
 #pragma once
 
-#include "kit/LeafAccessible.h"
+#include "kit/detail/LeafAccessible.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "kit/FrameExtents.h"
+#include "kit/detail/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QWidget>

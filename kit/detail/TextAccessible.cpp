@@ -1,7 +1,7 @@
-#include "kit/TextAccessible.h"
+#include "kit/detail/TextAccessible.h"
 
 #include "kit/Form.h"
-#include "kit/FormAccessible.h"
+#include "kit/detail/FormAccessible.h"
 
 #include <QWidget>
 

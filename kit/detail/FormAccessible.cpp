@@ -1,9 +1,9 @@
-#include "kit/FormAccessible.h"
+#include "kit/detail/FormAccessible.h"
 
-#include "kit/AnnouncementAccessible.h"
 #include "kit/Form.h"
-#include "kit/FormWidget.h"
-#include "kit/TextAccessible.h"
+#include "kit/detail/AnnouncementAccessible.h"
+#include "kit/detail/FormWidget.h"
+#include "kit/detail/TextAccessible.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 // changes. Readers speak what gets the focus; they do not watch texts change.
 #pragma once
 
-#include "kit/LeafAccessible.h"
+#include "kit/detail/LeafAccessible.h"
 
 namespace kit {
 

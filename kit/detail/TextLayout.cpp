@@ -1,4 +1,4 @@
-#include "kit/TextLayout.h"
+#include "kit/detail/TextLayout.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "kit/AnnouncementAccessible.h"
+#include "kit/detail/AnnouncementAccessible.h"
 
-#include "kit/FormAccessible.h"
+#include "kit/detail/FormAccessible.h"
 
 namespace kit {
 

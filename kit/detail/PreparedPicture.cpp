@@ -1,4 +1,4 @@
-#include "kit/PreparedPicture.h"
+#include "kit/detail/PreparedPicture.h"
 
 #include <vector>
 
