@@ -1,54 +1,44 @@
 #include "kit/BitmapReader.h"
 
+#include "kit/BitmapFormat.h"
 #include "kit/Error.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
-#include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kit {
 
 namespace {
 
+using namespace bmp;
+
 // Limits that hold whatever the file claims; every size read from a file is checked against
 // them (in 64-bit arithmetic) before anything is allocated.
 constexpr qint64 kMaxSide = 32768;
 constexpr qint64 kMaxPixels = qint64{64} << 20;
-constexpr qint64 kMaxFileSize = qint64{256} << 20;
 constexpr quint32 kMaxPaletteEntries = 256;
 // A two-byte RLE run yields at most 255 pixels; twice that ratio leaves room for rows that
 // end-of-line and delta codes leave to the background, and still ties the image size to the
 // number of bytes the file really has.
 constexpr qint64 kMaxRlePixelsPerByte = 256;
 
-constexpr qint64 kFileHeaderSize = 14;
-constexpr quint32 kCoreHeaderSize = 12;
-constexpr quint32 kInfoHeaderSize = 40;
-constexpr quint32 kV2HeaderSize = 52;
-
-enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3 };
-
 [[noreturn]] void throwInvalid() {
-    throw Error(QStringLiteral("Bitmap image is not valid"));
+    throw Error(QString::fromLatin1(kNotValidText));
 }
 [[noreturn]] void throwReadError() {
-    throw Error(QStringLiteral("Stream read error"));
+    throw Error(QString::fromLatin1(kReadErrorText));
 }
 
 quint32 le16(const uchar* p) {
     return quint32(p[0]) | quint32(p[1]) << 8;
 }
 quint32 le32(const uchar* p) {
-    return le16(p) | le16(p + 2) << 16;
+    return le16(p) | le16(p + kWordSize) << 16;
+}
+// A palette entry or a 24-bit pixel.
+QRgb bgr(const uchar* p) {
+    return qRgb(p[kRed], p[kGreen], p[kBlue]);
 }
 
 // One colour channel of a 16- or 32-bit pixel, scaled from its bit width to 0..255. A mask
@@ -81,24 +71,40 @@ struct Layout {
     qint64 height = 0;
     bool topDown = false;
     int bitsPerPixel = 0;
-    quint32 compression = Rgb;
+    quint32 compression = kBiRgb;
     Masks masks;
+
+    bool rle() const { return compression == kBiRle8 || compression == kBiRle4; }
+    qint64 rowBytes() const { return paddedRowBytes(width, bitsPerPixel); }
+};
+
+// The headers as the file gives them, before any of it is checked.
+struct Headers {
+    quint32 offBits = 0;
+    quint32 size = 0; // of the header after the file header
+    quint32 planes = 0;
+    quint32 coloursUsed = 0;
+    Layout layout;
+
+    bool core() const { return size == kCoreHeaderSize; }
 };
 
 using ColourTable = std::array<QRgb, 256>;
 
+// The colours of a palette and where the pixels start after it.
+struct Palette {
+    ColourTable colours;
+    qint64 pixelStart = 0;
+};
+
+// A whole file in memory.
+struct Bytes {
+    const uchar* data;
+    qint64 size;
+};
+
 bool knownHeaderSize(quint32 size) {
-    switch (size) {
-    case kCoreHeaderSize:
-    case kInfoHeaderSize:
-    case kV2HeaderSize:
-    case 56:
-    case 108:
-    case 124:
-        return true;
-    default:
-        return false;
-    }
+    return std::ranges::find(kHeaderSizes, size) != kHeaderSizes.end();
 }
 
 bool validMasks(const Masks& m, int bitsPerPixel) {
@@ -130,15 +136,15 @@ void decodeRow(const uchar* src, QRgb* out, const Layout& layout, const ColourTa
         break;
     case 16:
         for (qint64 x = 0; x < width; ++x)
-            out[x] = fromMasks(le16(src + 2 * x));
+            out[x] = fromMasks(le16(src + kWordSize * x));
         break;
     case 24:
         for (qint64 x = 0; x < width; ++x)
-            out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+            out[x] = bgr(src + kRgbTripleSize * x);
         break;
     case 32:
         for (qint64 x = 0; x < width; ++x)
-            out[x] = fromMasks(le32(src + 4 * x));
+            out[x] = fromMasks(le32(src + kDwordSize * x));
         break;
     }
 }
@@ -197,208 +203,175 @@ void decodeRle(const uchar* p, const uchar* end, QImage& image, const ColourTabl
     }
 }
 
-QString systemReason(int error) {
-    QString reason = QString::fromLocal8Bit(std::generic_category().message(error).c_str());
-    while (!reason.isEmpty() && (reason.back() == u'.' || reason.back().isSpace()))
-        reason.chop(1);
-    return reason;
+// The signature, the file header and the header after it, checked only for being in the file
+// and of a known size.
+Headers readHeaders(const Bytes& file) {
+    if (file.size < kBfType + kWordSize)
+        throwReadError();
+    if (le16(file.data + kBfType) != kSignature)
+        throwInvalid();
+    if (file.size < kFileHeaderSize + kBiSize + kDwordSize)
+        throwReadError();
+    Headers headers;
+    headers.offBits = le32(file.data + kBfOffBits);
+    headers.size = le32(file.data + kFileHeaderSize + kBiSize);
+    if (!knownHeaderSize(headers.size))
+        throwInvalid();
+    if (file.size < kFileHeaderSize + qint64{headers.size})
+        throwReadError();
+
+    const uchar* header = file.data + kFileHeaderSize;
+    Layout& layout = headers.layout;
+    if (headers.core()) {
+        layout.width = le16(header + kBcWidth);
+        layout.height = le16(header + kBcHeight);
+        headers.planes = le16(header + kBcPlanes);
+        layout.bitsPerPixel = int(le16(header + kBcBitCount));
+        return headers;
+    }
+    layout.width = qint32(le32(header + kBiWidth));
+    const qint64 height = qint32(le32(header + kBiHeight));
+    layout.topDown = height < 0;
+    layout.height = layout.topDown ? -height : height;
+    headers.planes = le16(header + kBiPlanes);
+    layout.bitsPerPixel = int(le16(header + kBiBitCount));
+    layout.compression = le32(header + kBiCompression);
+    headers.coloursUsed = le32(header + kBiClrUsed);
+    return headers;
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { ::close(fd_); }
-
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-} // namespace
-
-QImage decodeBitmap(QByteArrayView file) {
-    const auto* data = reinterpret_cast<const uchar*>(file.data());
-    const qint64 size = file.size();
-
-    if (size < 2)
-        throwReadError();
-    if (data[0] != 'B' || data[1] != 'M')
-        throwInvalid();
-    if (size < kFileHeaderSize + 4)
-        throwReadError();
-    const quint32 offBits = le32(data + 10);
-    const quint32 headerSize = le32(data + 14);
-    if (!knownHeaderSize(headerSize))
-        throwInvalid();
-    if (size < kFileHeaderSize + headerSize)
-        throwReadError();
-
-    const uchar* header = data + kFileHeaderSize;
-    const bool core = headerSize == kCoreHeaderSize;
-    Layout layout;
-    quint32 planes = 0;
-    quint32 coloursUsed = 0;
-    if (core) {
-        layout.width = le16(header + 4);
-        layout.height = le16(header + 6);
-        planes = le16(header + 8);
-        layout.bitsPerPixel = int(le16(header + 10));
-    } else {
-        layout.width = qint32(le32(header + 4));
-        const qint64 height = qint32(le32(header + 8));
-        layout.topDown = height < 0;
-        layout.height = layout.topDown ? -height : height;
-        planes = le16(header + 12);
-        layout.bitsPerPixel = int(le16(header + 14));
-        layout.compression = le32(header + 16);
-        coloursUsed = le32(header + 32);
-    }
-
+bool decodable(const Headers& headers) {
+    const Layout& layout = headers.layout;
     const int bpp = layout.bitsPerPixel;
-    bool knownFormat = false;
     switch (layout.compression) {
-    case Rgb:
-        knownFormat = bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || (!core && (bpp == 16 || bpp == 32));
-        break;
-    case Rle8:
-        knownFormat = bpp == 8 && !layout.topDown;
-        break;
-    case Rle4:
-        knownFormat = bpp == 4 && !layout.topDown;
-        break;
-    case BitFields:
-        knownFormat = bpp == 16 || bpp == 32;
-        break;
+    case kBiRgb:
+        return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24 || (!headers.core() && (bpp == 16 || bpp == 32));
+    case kBiRle8:
+        return bpp == 8 && !layout.topDown;
+    case kBiRle4:
+        return bpp == 4 && !layout.topDown;
+    case kBiBitFields:
+        return bpp == 16 || bpp == 32;
+    default:
+        return false;
     }
-    if (!knownFormat || planes != 1 || layout.width <= 0 || layout.width > kMaxSide || layout.height <= 0 ||
-        layout.height > kMaxSide || layout.width * layout.height > kMaxPixels ||
-        coloursUsed > kMaxPaletteEntries)
+}
+
+// A depth and compression the reader decodes, in sizes within its limits.
+void checkFormat(const Headers& headers) {
+    const Layout& layout = headers.layout;
+    if (!decodable(headers) || headers.planes != 1 || layout.width <= 0 || layout.width > kMaxSide ||
+        layout.height <= 0 || layout.height > kMaxSide || layout.width * layout.height > kMaxPixels ||
+        headers.coloursUsed > kMaxPaletteEntries)
         throwInvalid();
+}
 
-    // The colour masks follow a 40-byte header and are part of every larger one.
-    qint64 paletteStart = kFileHeaderSize + headerSize;
-    if (layout.compression == BitFields) {
-        const uchar* masks = header + kInfoHeaderSize;
-        if (headerSize == kInfoHeaderSize) {
-            paletteStart += 12;
-            if (size < paletteStart)
-                throwReadError();
-        }
-        layout.masks = {le32(masks), le32(masks + 4), le32(masks + 8)};
-        if (!validMasks(layout.masks, bpp))
-            throwInvalid();
-    } else if (bpp == 16) {
-        layout.masks = {0x7C00, 0x03E0, 0x001F};
-    } else if (bpp == 32) {
-        layout.masks = {0xFF0000, 0xFF00, 0xFF};
+// The palette follows the header and the colour masks stored after a BITMAPINFOHEADER.
+qint64 paletteStart(const Headers& headers) {
+    const bool masksAfterHeader =
+        headers.layout.compression == kBiBitFields && headers.size == kInfoHeaderSize;
+    return kFileHeaderSize + qint64{headers.size} + (masksAfterHeader ? kMasksSize : 0);
+}
+
+// The masks of BI_BITFIELDS, or the fixed ones of 16 and 32 bits without it.
+Masks readMasks(const Bytes& file, const Headers& headers) {
+    const int bpp = headers.layout.bitsPerPixel;
+    if (headers.layout.compression != kBiBitFields) {
+        if (bpp == 16)
+            return {0x7C00, 0x03E0, 0x001F};
+        if (bpp == 32)
+            return {0xFF0000, 0xFF00, 0xFF};
+        return {};
     }
+    if (file.size < paletteStart(headers))
+        throwReadError();
+    const uchar* header = file.data + kFileHeaderSize;
+    const Masks masks{le32(header + kBiRedMask), le32(header + kBiGreenMask), le32(header + kBiBlueMask)};
+    if (!validMasks(masks, bpp))
+        throwInvalid();
+    return masks;
+}
 
-    // Images of up to 8 bits have a palette of 2^bpp colours unless the header gives a count;
-    // deeper ones may carry an optional palette that is skipped.
-    const qint64 entrySize = core ? 3 : 4;
-    qint64 paletteEntries = bpp <= 8 && coloursUsed == 0 ? qint64{1} << bpp : coloursUsed;
-    const qint64 paletteEnd = paletteStart + paletteEntries * entrySize;
+// Images of up to 8 bits have a palette of 2^bpp colours unless the header gives a count;
+// deeper ones may carry an optional palette that is skipped.
+Palette readPalette(const Bytes& file, const Headers& headers) {
+    const int bpp = headers.layout.bitsPerPixel;
+    const qint64 entrySize = headers.core() ? kRgbTripleSize : kRgbQuadSize;
+    const qint64 start = paletteStart(headers);
+    qint64 entries = bpp <= 8 && headers.coloursUsed == 0 ? qint64{1} << bpp : headers.coloursUsed;
+    const qint64 end = start + entries * entrySize;
 
     // Where the pixels start: bfOffBits, except that an unset (0) one or one pointing into the
     // headers cannot be meant, so the pixels are taken to follow the palette, as common readers
     // do. One pointing into the palette means the writer stored fewer colours than the header
     // implies; the missing ones read as black.
-    qint64 pixelStart = offBits;
-    if (offBits == 0 || offBits < paletteStart) {
-        pixelStart = paletteEnd;
-    } else if (offBits < paletteEnd) {
-        paletteEntries = (offBits - paletteStart) / entrySize;
+    Palette palette;
+    palette.pixelStart = headers.offBits;
+    if (headers.offBits == 0 || headers.offBits < start) {
+        palette.pixelStart = end;
+    } else if (headers.offBits < end) {
+        entries = (headers.offBits - start) / entrySize;
     }
-    if (size < paletteStart + paletteEntries * entrySize)
+    if (file.size < start + entries * entrySize)
         throwReadError();
 
-    ColourTable colours;
-    colours.fill(qRgb(0, 0, 0));
+    palette.colours.fill(qRgb(0, 0, 0));
     if (bpp <= 8) {
-        for (qint64 i = 0; i < paletteEntries; ++i) {
-            const uchar* entry = data + paletteStart + i * entrySize;
-            colours[i] = qRgb(entry[2], entry[1], entry[0]);
-        }
+        for (qint64 i = 0; i < entries; ++i)
+            palette.colours[i] = bgr(file.data + start + i * entrySize);
     }
+    return palette;
+}
 
-    // Uncompressed pixels must all be in the file; RLE data must at least exist and be long
-    // enough for the image size, while data that ends early leaves the rest black.
-    const bool rle = layout.compression == Rle8 || layout.compression == Rle4;
-    const qint64 rowBytes = (layout.width * bpp + 31) / 32 * 4;
-    if (rle) {
+// Uncompressed pixels must all be in the file; RLE data must at least exist and be long enough
+// for the image size, while data that ends early leaves the rest black.
+void checkPixelsInFile(const Bytes& file, const Layout& layout, qint64 pixelStart) {
+    if (layout.rle()) {
         const qint64 bytesNeeded =
             (layout.width * layout.height + kMaxRlePixelsPerByte - 1) / kMaxRlePixelsPerByte;
-        if (pixelStart >= size || bytesNeeded > size - pixelStart)
+        if (pixelStart >= file.size || bytesNeeded > file.size - pixelStart)
             throwReadError();
-    } else if (pixelStart > size || rowBytes * layout.height > size - pixelStart) {
+    } else if (pixelStart > file.size || layout.rowBytes() * layout.height > file.size - pixelStart) {
         throwReadError();
     }
+}
 
+void decodeRows(const uchar* pixels, QImage& image, const Layout& layout, const ColourTable& colours) {
+    const std::array<Channel, 3> channels{Channel(layout.masks.red), Channel(layout.masks.green),
+                                          Channel(layout.masks.blue)};
+    const qint64 rowBytes = layout.rowBytes();
+    for (qint64 row = 0; row < layout.height; ++row) {
+        const qint64 y = layout.topDown ? row : layout.height - 1 - row;
+        decodeRow(pixels + row * rowBytes, reinterpret_cast<QRgb*>(image.scanLine(int(y))), layout, colours,
+                  channels);
+    }
+}
+
+QImage decodePixels(const Bytes& file, const Layout& layout, const Palette& palette) {
     // QImage gives a null image when the memory for the pixels cannot be had.
     QImage image(int(layout.width), int(layout.height), QImage::Format_RGB32);
     if (image.isNull())
         throwInvalid();
-
-    if (rle) {
+    const uchar* pixels = file.data + palette.pixelStart;
+    if (layout.rle()) {
         image.fill(qRgb(0, 0, 0));
-        decodeRle(data + pixelStart, data + size, image, colours, layout.compression == Rle4);
-        return image;
-    }
-
-    const std::array<Channel, 3> channels{Channel(layout.masks.red), Channel(layout.masks.green),
-                                          Channel(layout.masks.blue)};
-    for (qint64 row = 0; row < layout.height; ++row) {
-        const qint64 y = layout.topDown ? row : layout.height - 1 - row;
-        decodeRow(data + pixelStart + row * rowBytes, reinterpret_cast<QRgb*>(image.scanLine(int(y))), layout,
-                  colours, channels);
+        decodeRle(pixels, file.data + file.size, image, palette.colours, layout.compression == kBiRle4);
+    } else {
+        decodeRows(pixels, image, layout, palette.colours);
     }
     return image;
 }
 
-QByteArray readBitmapFileBytes(const QString& path) {
-    const QString absolutePath = QFileInfo(path).absoluteFilePath();
-    const auto cannotOpen = [&absolutePath](int error) {
-        return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(absolutePath, systemReason(error)));
-    };
+} // namespace
 
-    // O_NONBLOCK keeps a FIFO from blocking the open; anything but a regular file is then refused.
-    const int fd = ::open(QFile::encodeName(absolutePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw cannotOpen(errno);
-    const FileDescriptor file(fd);
-
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw cannotOpen(errno);
-    if (S_ISDIR(status.st_mode))
-        throw cannotOpen(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw cannotOpen(EINVAL);
-    if (status.st_size > kMaxFileSize)
-        throwInvalid();
-
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::read(file.get(), bytes.data() + done, size_t(bytes.size() - done));
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw cannotOpen(errno);
-        }
-        if (count == 0)
-            break;
-        done += count;
-    }
-    bytes.truncate(done);
-    return bytes;
-}
-
-QImage readBitmapFile(const QString& path) {
-    return decodeBitmap(readBitmapFileBytes(path));
+QImage decodeBitmap(QByteArrayView bytes) {
+    const Bytes file{reinterpret_cast<const uchar*>(bytes.data()), bytes.size()};
+    Headers headers = readHeaders(file);
+    checkFormat(headers);
+    headers.layout.masks = readMasks(file, headers);
+    const Palette palette = readPalette(file, headers);
+    checkPixelsInFile(file, headers.layout, palette.pixelStart);
+    return decodePixels(file, headers.layout, palette);
 }
 
 } // namespace kit

@@ -3,7 +3,6 @@
 
 #include <QByteArrayView>
 #include <QImage>
-#include <QString>
 
 namespace kit {
 
@@ -11,13 +10,5 @@ namespace kit {
 // first. Throws kit::Error: "Bitmap image is not valid" for a header it cannot take, "Stream read
 // error" for a file that ends too early.
 QImage decodeBitmap(QByteArrayView file);
-
-// Reads the file at `path` completely, without decoding it. Throws kit::Error with
-// `Cannot open file "<absolute path>". <system reason>` when the file cannot be read; a file
-// over 256 MiB is refused as not valid without being read.
-QByteArray readBitmapFileBytes(const QString& path);
-
-// readBitmapFileBytes, then decodeBitmap.
-QImage readBitmapFile(const QString& path);
 
 } // namespace kit

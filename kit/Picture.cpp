@@ -1,6 +1,7 @@
 #include "kit/Picture.h"
 
 #include "kit/BitmapReader.h"
+#include "kit/detail/BitmapFile.h"
 
 #include <map>
 

@@ -1,5 +1,7 @@
 #include "BmpWriter.h"
 
+#include "kit/BitmapFormat.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <cstdint>
@@ -9,18 +11,20 @@ namespace art {
 
 namespace {
 
-constexpr int fileHeaderSize = 14;
-constexpr int infoHeaderSize = 40;
-constexpr std::uint32_t pixelsPerMetre = 2835;
+using namespace kit::bmp;
 
-void putU16(QByteArray& out, std::uint16_t value) {
-    out.append(char(value & 0xff));
-    out.append(char(value >> 8));
+// Every picture is written uncompressed, three bytes a pixel.
+constexpr int kBitsPerPixel = 24;
+
+// Fields are written into headers already sized and zeroed, at their offsets.
+void putU16(QByteArray& out, int at, std::uint16_t value) {
+    out[at] = char(value & 0xff);
+    out[at + 1] = char(value >> 8);
 }
 
-void putU32(QByteArray& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(char((value >> shift) & 0xff));
+void putU32(QByteArray& out, int at, std::uint32_t value) {
+    putU16(out, at, std::uint16_t(value & 0xffff));
+    putU16(out, at + kWordSize, std::uint16_t(value >> 16));
 }
 
 } // namespace
@@ -29,28 +33,26 @@ void writeBmp(const QImage& image, const QString& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
-    const int rowSize = (width * 3 + 3) / 4 * 4;
+    const int rowSize = int(paddedRowBytes(width, kBitsPerPixel));
     const std::uint32_t pixelBytes = std::uint32_t(rowSize) * std::uint32_t(height);
-    const std::uint32_t offset = fileHeaderSize + infoHeaderSize;
+    const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
-    QByteArray out;
+    QByteArray out(qsizetype(offset), '\0');
     out.reserve(int(offset + pixelBytes));
-    out.append("BM");
-    putU32(out, offset + pixelBytes);
-    putU32(out, 0);
-    putU32(out, offset);
+    putU16(out, kBfType, kSignature);
+    putU32(out, kBfSize, offset + pixelBytes);
+    putU32(out, kBfOffBits, offset);
 
-    putU32(out, infoHeaderSize);
-    putU32(out, std::uint32_t(width));
-    putU32(out, std::uint32_t(height));
-    putU16(out, 1);
-    putU16(out, 24);
-    putU32(out, 0);
-    putU32(out, pixelBytes);
-    putU32(out, pixelsPerMetre);
-    putU32(out, pixelsPerMetre);
-    putU32(out, 0);
-    putU32(out, 0);
+    const int info = kFileHeaderSize;
+    putU32(out, info + kBiSize, kInfoHeaderSize);
+    putU32(out, info + kBiWidth, std::uint32_t(width));
+    putU32(out, info + kBiHeight, std::uint32_t(height));
+    putU16(out, info + kBiPlanes, 1);
+    putU16(out, info + kBiBitCount, kBitsPerPixel);
+    putU32(out, info + kBiCompression, kBiRgb);
+    putU32(out, info + kBiSizeImage, pixelBytes);
+    putU32(out, info + kBiXPelsPerMeter, kPixelsPerMetre);
+    putU32(out, info + kBiYPelsPerMeter, kPixelsPerMetre);
 
     for (int y = height - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -59,7 +61,7 @@ void writeBmp(const QImage& image, const QString& path) {
             out.append(char(qGreen(line[x])));
             out.append(char(qRed(line[x])));
         }
-        out.append(rowSize - width * 3, '\0');
+        out.append(rowSize - width * kRgbTripleSize, '\0');
     }
 
     QFile file(path);
