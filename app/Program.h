@@ -23,7 +23,7 @@ class Program {
     void FormCreate();
     // Shows the rules window once, modally, over the main window.
     void Timer2Timer();
-    // Starts the first game, 1500 ms after the rules window's Start.
+    // Starts the first game, `TForm1::kFirstGameDelay` after the rules window's Start.
     void Timer3Timer();
     void BitBtn1Click();
     void BitBtn2Click();

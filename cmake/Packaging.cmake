@@ -7,6 +7,7 @@
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brannovik)
+# No CPACK_PACKAGE_VERSION: CPack takes the project's version, as the changelog does.
 set(CPACK_PACKAGE_VENDOR "Brannovik-Soft")
 set(CPACK_PACKAGE_CONTACT "Brannovik-Soft <maker@bnk.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz game of fifteen questions on computer topics")

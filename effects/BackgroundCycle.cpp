@@ -7,8 +7,8 @@ namespace effects {
 
 namespace {
 
-// One step: the first visible background, in the order Image1, Image13,
-// Image14, Image15, decides which to hide and which to show.
+// One step: the first visible background, in the order blue, green, red,
+// pink, decides which to hide and which to show.
 struct Step {
     kit::Image* firstVisible;
     std::initializer_list<kit::Image*> hide;
@@ -19,12 +19,15 @@ struct Step {
 
 void ScreenEffects::Timer4Timer() {
     form_.Timer6.setEnabled(true);
-    ui::TForm1& f = form_;
+    kit::Image* blue = &form_.blueBackground();
+    kit::Image* green = &form_.greenBackground();
+    kit::Image* red = &form_.redBackground();
+    kit::Image* pink = &form_.pinkBackground();
     const Step steps[] = {
-        {&f.Image1, {&f.Image1, &f.Image13, &f.Image14}, &f.Image15},  // blue -> pink
-        {&f.Image13, {&f.Image13, &f.Image14, &f.Image15}, &f.Image1}, // green -> blue
-        {&f.Image14, {&f.Image1, &f.Image14}, &f.Image13},             // red -> green
-        {&f.Image15, {&f.Image1, &f.Image13}, &f.Image14},             // pink -> red
+        {blue, {blue, green, red}, pink},
+        {green, {green, red, pink}, blue},
+        {red, {blue, red}, green},
+        {pink, {blue, green}, red},
     };
     for (const Step& step : steps) {
         if (!step.firstVisible->visible())

@@ -15,6 +15,10 @@ const QStringList kQuestionAuthors = {QStringLiteral("Аркадий Вопро�
 const QStringList kFormatHolder = {QStringLiteral("Телекомпания"), QStringLiteral("«Дом викторин»")};
 const QString kNoticeYear = QStringLiteral("2026");
 
+// The version as the first slide shows it: "v1.02 b258" for version 1.02.258.
+const QString kShownVersion =
+    QStringLiteral("v" BRANNOVIK_VERSION_MAJOR "." BRANNOVIK_VERSION_MINOR " b" BRANNOVIK_VERSION_PATCH);
+
 const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -23,7 +27,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 Slide creditsSlide(int number, const QString& makerAddress) {
     switch (number) {
     case 1:
-        return {QStringLiteral("Версия:"), QStringList{"Бранновик?", "Brannovik?", "v1.02 b258"}.join(kCr)};
+        return {QStringLiteral("Версия:"), QStringList{"Бранновик?", "Brannovik?", kShownVersion}.join(kCr)};
     case 2:
         return {QStringLiteral("Разработчик:"), kMakerName};
     case 3:

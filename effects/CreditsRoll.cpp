@@ -22,17 +22,17 @@ constexpr int kStoppingSlide = 10;
 void ScreenEffects::Timer5Timer() {
     const bool lastGame = state_.GameNumber.text() == kLastGame;
     if (lastGame)
-        form_.Label19.setText(kExitPrompt);
+        form_.prompt().setText(kExitPrompt);
     form_.Timer6.setEnabled(true);
     if (!lastGame)
         form_.NewGame1.setEnabled(true);
-    form_.Label16.setVisible(true);
-    form_.Label17.setVisible(true);
+    form_.creditsHeading().setVisible(true);
+    form_.creditsBody().setVisible(true);
 
     const int slide = game::number(state_.SlideNumber);
     const auto show = [this](const Slide& shown) {
-        form_.Label16.setText(shown.heading);
-        form_.Label17.setText(shown.body);
+        form_.creditsHeading().setText(shown.heading);
+        form_.creditsBody().setText(shown.body);
     };
     if (slide >= 1 && slide <= kLastSlide)
         show(creditsSlide(slide, makerAddress_));
@@ -43,7 +43,7 @@ void ScreenEffects::Timer5Timer() {
     if (slide == kStoppingSlide)
         form_.Timer5.setEnabled(false);
     if (slide == 1)
-        form_.form.announce({&form_.Label16, &form_.Label17, &form_.Label19});
+        form_.form.announce({&form_.creditsHeading(), &form_.creditsBody(), &form_.prompt()});
     game::increment(state_.SlideNumber);
 }
 

@@ -5,9 +5,10 @@
 namespace effects {
 
 void ScreenEffects::Timer6Timer() {
-    form_.Label19.setVisible(game::number(state_.BlinkCount) % 2 == 0);
+    kit::Label& prompt = form_.prompt();
+    prompt.setVisible(game::number(state_.BlinkCount) % 2 == 0);
     game::increment(state_.BlinkCount);
-    form_.form.repaint(form_.Label19);
+    form_.form.repaint(prompt);
 }
 
 } // namespace effects

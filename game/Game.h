@@ -31,7 +31,7 @@ class Game {
     // Flashes the right answer three times, then shows the lost game's screen.
     void Wrong();
 
-    // The rank banner after questions 5 and 10, for four seconds.
+    // The rank banner after questions 5 and 10, for `kMilestonePause`.
     void Milestone5();
     void Milestone10();
     // The screen of a won game.
@@ -41,7 +41,8 @@ class Game {
 
     // Ctrl+N: clears the final screen and presents question 1 of the next game.
     void NewGame1Click();
-    // Ctrl+Alt+F: the game goes on as if at question 14.
+    // Ctrl+Alt+F: the game goes on as if at the question before the final one,
+    // so the next right answer leads to the final question.
     void FinalQuestion1Click();
 
   private:

@@ -1,3 +1,4 @@
+#include "game/Bands.h"
 #include "game/Game.h"
 #include "game/JudgementRules.h"
 #include "game/SlotLooks.h"
@@ -11,6 +12,11 @@ namespace {
 // The controls of the answer numbered `answer` ("1" to "4").
 ui::AnswerControls controlsOf(const ui::TForm1& form, const kit::Label& answer) {
     return form.answers().at(std::size_t(number(answer) - 1));
+}
+
+// The question number's text once `question` has been answered right.
+QString after(int question) {
+    return QString::number(question + 1);
 }
 
 } // namespace
@@ -35,13 +41,13 @@ void Game::FinalAnswer() {
     increment(state.QuestionNumber);
     kit::pause(kAfterRightPause);
     const QString next = state.QuestionNumber.text();
-    if (next == QLatin1String("6"))
+    if (next == after(kFirstBandEnd))
         form_.Button4.click();
-    else if (next == QLatin1String("11"))
+    else if (next == after(kSecondBandEnd))
         form_.Button5.click();
-    else if (next == QLatin1String("16"))
+    else if (next == after(kFinalQuestion))
         form_.Button7.click();
-    if (next == QLatin1String("16"))
+    if (next == after(kFinalQuestion))
         return;
     form_.Button3.click();
 }

@@ -1,5 +1,7 @@
 #include "game/JudgementRules.h"
 
+#include "game/Bands.h"
+
 namespace game {
 
 int SuspensePause(int question) {
@@ -7,7 +9,7 @@ int SuspensePause(int question) {
 }
 
 int BlinkHalfPeriod(int question) {
-    return question <= 5 ? 100 : 300;
+    return question <= kFirstBandEnd ? kFirstBandBlinkHalf : kLaterBlinkHalf;
 }
 
 } // namespace game

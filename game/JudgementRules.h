@@ -16,8 +16,11 @@ constexpr int kWrongFlashHalf = 200;
 // After the flashing, before the end-of-game screen.
 constexpr int kBeforeGoodByePause = 300;
 
+// Half a blink of a right answer: quick in the first band, slower later on.
+constexpr int kFirstBandBlinkHalf = 100;
+constexpr int kLaterBlinkHalf = 300;
+
 int SuspensePause(int question);
-// Half a blink of a right answer: 100 ms for questions 1 to 5, 300 ms later on.
 int BlinkHalfPeriod(int question);
 
 } // namespace game

@@ -1,3 +1,4 @@
+#include "game/Bands.h"
 #include "game/Game.h"
 #include "game/Ranks.h"
 #include "kit/Font.h"
@@ -6,23 +7,23 @@
 namespace game {
 
 void Game::NewGame1Click() {
-    form_.Label15.setFontPixels(kit::pointsToPixels(kRankPoints));
+    form_.rankText().setFontPixels(kit::pointsToPixels(kRankPoints));
     form_.NewGame1.setEnabled(false);
     for (kit::Timer* timer : {&form_.Timer6, &form_.Timer3, &form_.Timer5, &form_.Timer4})
         timer->setEnabled(false);
-    form_.Label16.setText(QString());
-    form_.Label17.setText(QString());
+    form_.creditsHeading().setText(QString());
+    form_.creditsBody().setText(QString());
     state.SlideNumber.setText(QStringLiteral("1"));
     state.QuestionNumber.setText(QStringLiteral("1"));
-    form_.Label19.setVisible(false);
-    form_.Image9.setVisible(false);
+    form_.prompt().setVisible(false);
+    form_.lightBurst().setVisible(false);
     showRankBanner(false);
     increment(state.GameNumber);
     form_.Button3.click();
 }
 
 void Game::FinalQuestion1Click() {
-    state.QuestionNumber.setText(QStringLiteral("14"));
+    state.QuestionNumber.setText(QString::number(kFinalQuestion - 1));
 }
 
 } // namespace game

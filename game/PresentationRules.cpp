@@ -1,5 +1,6 @@
 #include "game/PresentationRules.h"
 
+#include "game/Bands.h"
 #include "kit/Font.h"
 
 namespace game {
@@ -9,6 +10,9 @@ namespace {
 constexpr int kNormalPoints = 12;
 constexpr int kReducedPoints = 10;
 constexpr int kQuestionLengthLimit = 125;
+// Answer B has a length limit of its own; A, C and D share the other.
+constexpr int kAnswerBLengthLimit = 65;
+constexpr int kAnswerLengthLimit = 55;
 
 int fontPixels(qsizetype length, int limit) {
     return kit::pointsToPixels(length > limit ? kReducedPoints : kNormalPoints);
@@ -17,16 +21,17 @@ int fontPixels(qsizetype length, int limit) {
 } // namespace
 
 int RevealPause(int question) {
-    return question <= 5 ? 500 : question <= 10 ? 1000 : 1500;
+    return question <= kFirstBandEnd    ? kFirstBandRevealPause
+           : question <= kSecondBandEnd ? kSecondBandRevealPause
+                                        : kLastBandRevealPause;
 }
 
 int questionFontPixels(const QString& question) {
     return fontPixels(question.size(), kQuestionLengthLimit);
 }
 
-// Answer B keeps the normal size up to 65 characters, the others up to 55.
 int answerFontPixels(int answer, const QString& text) {
-    return fontPixels(text.size(), answer == 2 ? 65 : 55);
+    return fontPixels(text.size(), answer == 2 ? kAnswerBLengthLimit : kAnswerLengthLimit);
 }
 
 } // namespace game

@@ -5,11 +5,15 @@
 
 namespace game {
 
+// The banner with the question's number shows this long before the question,
+// the question this long before its answers.
 constexpr int kBannerPause = 1000;
 constexpr int kQuestionPause = 2000;
 
-// The pause between two answers: 500 ms for questions 1 to 5, 1000 ms for 6 to
-// 10, 1500 ms for 11 to 15.
+// The pause between two answers, longer in each band.
+constexpr int kFirstBandRevealPause = 500;
+constexpr int kSecondBandRevealPause = 1000;
+constexpr int kLastBandRevealPause = 1500;
 int RevealPause(int question);
 
 // Font heights in pixels: 12 pt, or 10 pt for a text over its length limit

@@ -3,13 +3,15 @@
 // nothing else.
 #pragma once
 
+#include "ui/LevelCount.h"
+
 #include <QString>
 #include <array>
 
 namespace game {
 
 constexpr int PoolCapacity = 30;
-constexpr int LevelCount = 15;
+using ui::LevelCount;
 
 struct QuestionSet;
 

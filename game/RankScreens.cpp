@@ -8,10 +8,10 @@ namespace game {
 
 void Game::showMilestone(const QString& rank) {
     showRankBanner(true);
-    form_.Label15.setText(rank);
+    form_.rankText().setText(rank);
     showQuestionDisplay(false);
     form_.form.repaint();
-    form_.form.announce({&form_.Label15});
+    form_.form.announce({&form_.rankText()});
     kit::pause(kMilestonePause);
     showRankBanner(false);
     form_.form.repaint();
@@ -26,24 +26,24 @@ void Game::Milestone10() {
 }
 
 void Game::Milestone15() {
-    form_.Label15.setFontPixels(kit::pointsToPixels(kWonRankPoints));
-    form_.Image9.setVisible(true);
+    form_.rankText().setFontPixels(kit::pointsToPixels(kWonRankPoints));
+    form_.lightBurst().setVisible(true);
     showRankBanner(true);
-    form_.Label15.setText(kRankAfter15);
+    form_.rankText().setText(kRankAfter15);
     form_.Timer4.setEnabled(true);
     showQuestionDisplay(false);
     form_.form.repaint();
-    form_.form.announce({&form_.Label15});
+    form_.form.announce({&form_.rankText()});
     form_.Timer5.setEnabled(true);
 }
 
 void Game::GoodBye() {
-    form_.Label15.setText(rankOfLostGame(number(state.QuestionNumber)));
-    form_.Image9.setVisible(true);
+    form_.rankText().setText(rankOfLostGame(number(state.QuestionNumber)));
+    form_.lightBurst().setVisible(true);
     showRankBanner(true);
     showQuestionDisplay(false);
     form_.form.repaint();
-    form_.form.announce({&form_.Label15});
+    form_.form.announce({&form_.rankText()});
     form_.Timer5.setEnabled(true);
 }
 

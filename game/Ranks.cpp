@@ -1,9 +1,11 @@
 #include "game/Ranks.h"
 
+#include "game/Bands.h"
+
 namespace game {
 
 QString rankOfLostGame(int question) {
-    return question < 6 ? kRankNone : question <= 10 ? kRankAfter5 : kRankAfter10;
+    return question <= kFirstBandEnd ? kRankNone : question <= kSecondBandEnd ? kRankAfter5 : kRankAfter10;
 }
 
 } // namespace game

@@ -11,21 +11,21 @@ void Game::StartGame() {
     const auto answers = form_.answers();
     state.AnswerLock.setText(QString());
 
-    form_.Image3.setVisible(true);
+    form_.questionFrame().setVisible(true);
     for (const ui::AnswerControls& answer : answers)
         answer.slot.setVisible(true);
     for (const ui::AnswerControls& answer : answers)
         loadLookOrBuiltIn(answer.slot, assets::SlotLook::SlotNormal);
 
-    form_.Label3.setVisible(false);
+    form_.questionText().setVisible(false);
     for (const ui::AnswerControls& answer : answers) {
         answer.letter.setVisible(false);
         answer.text.setVisible(false);
     }
 
-    form_.Label2.setText(state.QuestionNumber.text() + QStringLiteral(" ВОПРОС"));
-    form_.Image2.setVisible(true);
-    form_.Label2.setVisible(true);
+    form_.bannerText().setText(state.QuestionNumber.text() + QStringLiteral(" ВОПРОС"));
+    form_.bannerFrame().setVisible(true);
+    form_.bannerText().setVisible(true);
     form_.form.repaint();
     kit::pause(kBannerPause);
 
@@ -34,15 +34,16 @@ void Game::StartGame() {
     const int slot = drawQuestion(state, level, kit::Application::current().random());
     const QuestionPool& pool = state.pool;
 
-    form_.Label3.setFontPixels(questionFontPixels(pool.QuestionText[slot]));
+    kit::Label& question = form_.questionText();
+    question.setFontPixels(questionFontPixels(pool.QuestionText[slot]));
     for (int answer = 1; answer <= 4; ++answer)
         answers[std::size_t(answer - 1)].text.setFontPixels(
             answerFontPixels(answer, pool.answer(slot, answer)));
 
-    form_.Label3.setText(pool.QuestionText[slot]);
-    form_.Label3.setVisible(true);
-    form_.form.repaint(form_.Label3);
-    form_.form.announce({&form_.Label2, &form_.Label3});
+    question.setText(pool.QuestionText[slot]);
+    question.setVisible(true);
+    form_.form.repaint(question);
+    form_.form.announce({&form_.bannerText(), &question});
     kit::pause(kQuestionPause);
 
     for (int answer = 1; answer <= 4; ++answer) {
@@ -57,7 +58,7 @@ void Game::StartGame() {
         if (answer < 4)
             kit::pause(RevealPause(level));
     }
-    form_.form.announce({&form_.Label8, &form_.Label9, &form_.Label10, &form_.Label11});
+    form_.form.announce({&answers[0].text, &answers[1].text, &answers[2].text, &answers[3].text});
 
     state.CorrectAnswer.setText(QString::number(pool.AnswerKey[slot]));
 }

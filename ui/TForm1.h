@@ -6,6 +6,7 @@
 #include "kit/Button.h"
 #include "kit/Form.h"
 #include "kit/Timer.h"
+#include "ui/LevelCount.h"
 
 #include <QColor>
 #include <array>
@@ -84,8 +85,8 @@ class TForm1 {
     kit::Button Button5{"Button5", "10"};
     kit::Button Button7{"Button7", "15"};
     kit::Button Button8{"Button8", "Good Bye!"};
-    // The loaders of levels 1 to 15, in level order.
-    std::array<kit::Button, 15> loaderButtons{{
+    // The loaders of the levels, one each, in level order.
+    std::array<kit::Button, LevelCount> loaderButtons{{
         {"Button6", "1"},
         {"Button9", "2"},
         {"Button10", "3"},
@@ -103,11 +104,21 @@ class TForm1 {
         {"Button22", "15"},
     }};
 
-    kit::Timer Timer2{"Timer2", 10, true};
-    kit::Timer Timer3{"Timer3", 1500, false};
-    kit::Timer Timer4{"Timer4", 500, false};
-    kit::Timer Timer5{"Timer5", 4444, false};
-    kit::Timer Timer6{"Timer6", 950, false};
+    // Intervals in ms. The rules window opens this long after start-up.
+    static constexpr int kRulesWindowDelay = 10;
+    kit::Timer Timer2{"Timer2", kRulesWindowDelay, true};
+    // The first game starts this long after the rules window's Start.
+    static constexpr int kFirstGameDelay = 1500;
+    kit::Timer Timer3{"Timer3", kFirstGameDelay, false};
+    // A won game's background changes colour at this pace.
+    static constexpr int kBackgroundCycleStep = 500;
+    kit::Timer Timer4{"Timer4", kBackgroundCycleStep, false};
+    // Each credits slide stays this long.
+    static constexpr int kCreditsSlideTime = 4444;
+    kit::Timer Timer5{"Timer5", kCreditsSlideTime, false};
+    // The prompt under the credits shows and hides at this pace.
+    static constexpr int kPromptBlinkHalf = 950;
+    kit::Timer Timer6{"Timer6", kPromptBlinkHalf, false};
 
     // MainMenu1: never drawn, only its shortcuts act.
     kit::MenuItem& NewGame1;
@@ -118,8 +129,25 @@ class TForm1 {
     // The question display: banner, question frame and text, the four answers.
     std::array<kit::Control*, 16> questionDisplay() const;
     // The rank banner with its two diamonds and text; the final screens add the
-    // light-burst strip `Image9` behind it.
+    // light-burst strip behind it.
     std::array<kit::Control*, 4> rankBanner() const;
+
+    // The controls the game and the screen effects change, by their role.
+    kit::Image& bannerFrame() const { return Image2; }
+    kit::Label& bannerText() const { return Label2; } // "N ВОПРОС"
+    kit::Image& questionFrame() const { return Image3; }
+    kit::Label& questionText() const { return Label3; }
+    kit::Label& rankText() const { return Label15; }
+    kit::Image& lightBurst() const { return Image9; }
+    kit::Label& creditsHeading() const { return Label16; }
+    kit::Label& creditsBody() const { return Label17; }
+    // "press Ctrl+N for a new game", or how to quit after the last game
+    kit::Label& prompt() const { return Label19; }
+    // The backgrounds by colour; the topmost visible one is seen.
+    kit::Image& blueBackground() const { return Image1; }
+    kit::Image& greenBackground() const { return Image13; }
+    kit::Image& redBackground() const { return Image14; }
+    kit::Image& pinkBackground() const { return Image15; }
 
   private:
     // The texts a screen reader reads, in reading order: banner, question,

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "game/bank/Levels.h"
+#include "ui/LevelCount.h"
 
 #include <span>
 
 namespace game::bank {
 
-constexpr int kLevelCount = 15;
-
-// The questions of `level` (1..15), slot 1 first.
+// The questions of `level` (1 to `ui::LevelCount`), slot 1 first.
 std::span<const BankQuestion> level(int level);
 
 } // namespace game::bank

@@ -27,7 +27,7 @@ struct Entry {
 
 std::vector<Entry> allQuestions() {
     std::vector<Entry> entries;
-    for (int level = 1; level <= game::bank::kLevelCount; ++level) {
+    for (int level = 1; level <= game::LevelCount; ++level) {
         int slot = 1;
         for (const BankQuestion& row : game::bank::level(level))
             entries.push_back({level, slot++, row});

@@ -20,9 +20,7 @@ void VirtualDesk::watch(kit::Form& form) {
 }
 
 VirtualRun::VirtualRun(const QString& programFolder, quint32 seed)
-    : app(clock, report, kit::Random(seed), programFolder) {
-    app.setTitle(app::kApplicationTitle);
-}
+    : app(clock, report, kit::Random(seed), programFolder) {}
 
 ProgramRun::ProgramRun(const ProgramOptions& options)
     : running({.clock = clock,
