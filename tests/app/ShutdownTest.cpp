@@ -34,7 +34,7 @@ TEST(Shutdown, ACloseRequestAtAnyMomentEndsTheRunWhenTheChainEnds) {
         g.present(c.question);
         if (!c.onFinalScreen)
             g.run.clock.at(g.now() + c.closeAfter, [&] { g.form.form.closeRequested(); });
-        g.type(c.right ? g.rightKey() : g.wrongKey());
+        g.answer(c.right);
         if (c.onFinalScreen) {
             EXPECT_FALSE(g.run.app.terminated());
             g.run.clock.at(g.now() + c.closeAfter, [&] { g.form.form.closeRequested(); });

@@ -1,53 +1,36 @@
 // From start-up to the first question: the rules window, Start, Exit and the 1500 ms wait.
-#include "app/RunningProgram.h"
 #include "kit/ShellOpen.h"
-#include "support/QtPrinters.h"
-#include "support/VirtualRun.h"
+#include "support/GamePlay.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
-#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-using testing_support::ProgramRun;
+using testing_support::GamePlay;
 using testing_support::Repaint;
 
 namespace {
 
-struct StartUp {
-    ProgramRun run;
-    app::Program& program = run.program;
-    qint64 rulesShownAt = -1;
-
-    StartUp() {
-        run.watch(program.Form1.form);
-        program.Form1.form.show();
-    }
+// The program as it starts, with the rules window's two buttons at hand.
+struct StartUp : GamePlay {
+    StartUp() : GamePlay({.rulesWindow = true, .shown = true}) {}
 
     QPushButton& start() { return program.Form2.BitBtn1.widget(); }
     QPushButton& exit() { return program.Form2.BitBtn2.widget(); }
     bool rulesShown() const { return program.Form2.form.shown(); }
-
-    // Presses `key` at `when` on the widget that has the focus.
-    void pressAt(qint64 when, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        run.clock.at(when, [key, modifiers] {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QTest::keyClick(focus, key, modifiers);
-        });
-    }
 };
 
 TEST(StartSequence, RulesAtTenMillisecondsThenTheBannerExactly1500AfterStart) {
     StartUp s;
+    qint64 rulesShownAt = -1;
     s.run.clock.at(9, [&] { EXPECT_FALSE(s.rulesShown()); });
-    s.run.clock.at(10, [&] { s.rulesShownAt = s.run.clock.now(); });
+    s.run.clock.at(10, [&] { rulesShownAt = s.run.clock.now(); });
     s.run.clock.at(11, [&] { EXPECT_TRUE(s.rulesShown()); });
     s.pressAt(700, Qt::Key_Return);
     s.run.clock.runTo(6000);
-    EXPECT_EQ(s.rulesShownAt, 10);
+    EXPECT_EQ(rulesShownAt, 10);
     EXPECT_FALSE(s.rulesShown());
     ASSERT_GE(s.run.repaints.size(), 2u);
     // Timer3's repaint, then the banner of question 1, both 1500 ms after Start.

@@ -23,15 +23,6 @@ QString background(const ui::TForm1& form) {
     return {};
 }
 
-// Plays question 15 (won) or question 1 (lost) and returns the instant of the
-// final screen's repaint.
-qint64 finishGame(GamePlay& g, bool won) {
-    g.present(won ? 15 : 1);
-    g.type(won ? g.rightKey() : g.wrongKey());
-    EXPECT_TRUE(g.form.Timer5.enabled());
-    return g.run.repaints.back().at;
-}
-
 // The slide on screen, with its line breaks written out.
 QString slideOf(const ui::TForm1& form) {
     if (!form.Label16.visible())
@@ -44,7 +35,7 @@ QString slideOf(const ui::TForm1& form) {
 
 TEST(AfterAWonGame, TheBackgroundStepsEvery500MsAndThePromptBlinksFrom1450AlsoAfterTheRoll) {
     GamePlay g;
-    const qint64 end = finishGame(g, true);
+    const qint64 end = g.finishGame(true);
     // The first steps and blinks, and those after the roll's last tick at 44440 ms.
     QStringList first, afterTheRoll;
     g.run.onRepaint = [&](const Repaint& repaint) {
@@ -71,7 +62,7 @@ TEST(AfterAWonGame, TheBackgroundStepsEvery500MsAndThePromptBlinksFrom1450AlsoAf
 
 TEST(AfterALostGame, TheSlidesComeEvery4444MsThePromptBlinksFrom5394AndTheBackgroundStaysStill) {
     GamePlay g;
-    const qint64 end = finishGame(g, false);
+    const qint64 end = g.finishGame(false);
     const std::size_t before = g.run.repaints.size();
     EXPECT_EQ(slideOf(g.form), "hidden");
     g.run.clock.runTo(end + 4443);
@@ -120,7 +111,7 @@ TEST(AfterALostGame, TheSlidesComeEvery4444MsThePromptBlinksFrom5394AndTheBackgr
 TEST(PromptBlink, TheCountCarriesIntoTheNextGameSoAnOddCountHidesFirst) {
     GamePlay g;
     g.state.BlinkCount.setText(QStringLiteral("5"));
-    const qint64 end = finishGame(g, true);
+    const qint64 end = g.finishGame(true);
     g.run.clock.runTo(end + 1450);
     EXPECT_FALSE(g.form.Label19.visible());
     g.run.clock.runTo(end + 2400);
@@ -130,7 +121,7 @@ TEST(PromptBlink, TheCountCarriesIntoTheNextGameSoAnOddCountHidesFirst) {
 
 TEST(NewGame, CtrlNDuringTheRollStopsItAndTheNextRollStartsAtSlide1) {
     GamePlay g;
-    const qint64 end = finishGame(g, true);
+    const qint64 end = g.finishGame(true);
     g.run.clock.runTo(end + 3 * 4444);
     EXPECT_EQ(g.form.Label16.text(), "Авторы вопросов:");
     const QString shownBackground = background(g.form);
@@ -156,8 +147,7 @@ TEST(SevenGames, AfterTheSeventhCtrlNDoesNothingAndThePromptAsksForAltF4) {
     for (int game = 1; game <= 7; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
         EXPECT_EQ(g.state.GameNumber.text(), QString::number(game));
-        const qint64 end =
-            game == 1 ? finishGame(g, false) : (g.type(g.wrongKey()), g.run.repaints.back().at);
+        const qint64 end = game == 1 ? g.finishGame(false) : (g.type(g.wrongKey()), g.run.repaints.back().at);
         g.run.clock.runTo(end + 4444);
         EXPECT_EQ(g.form.Label16.text(), "Версия:");
         EXPECT_EQ(g.form.NewGame1.enabled(), game < 7);
@@ -176,7 +166,7 @@ TEST(SevenGames, AfterTheSeventhCtrlNDoesNothingAndThePromptAsksForAltF4) {
 TEST(SevenGames, AfterAWonSeventhGameThePromptBlinksTheNewGameTextUntilTheFirstSlideTurnsItIntoTheExitText) {
     GamePlay g;
     g.state.GameNumber.setText(QStringLiteral("7"));
-    const qint64 end = finishGame(g, true);
+    const qint64 end = g.finishGame(true);
     QStringList blinks;
     g.run.onRepaint = [&](const Repaint& repaint) {
         if (repaint.target == QLatin1String("Label19"))
@@ -211,7 +201,7 @@ TEST(CreditsRoll, Slide7IsTheAlternateSlideWhenItsDrawGives15Or16) {
     for (const bool alternate : {true, false}) {
         GamePlay g;
         g.program.effects.slideDraw = kit::Random(seedForSlide7(alternate));
-        const qint64 end = finishGame(g, false);
+        const qint64 end = g.finishGame(false);
         g.run.clock.runTo(end + 7 * 4444);
         EXPECT_EQ(slideOf(g.form),
                   alternate ? "Пришли свой вопрос: / Вопросы принимаются на<CRLF>адрес quiz@bnk.example<CRLF>"
@@ -235,7 +225,7 @@ TEST(CreditsRoll, TheAlternateSlideComesAbout2In17) {
 
 TEST(CreditsRoll, ASlideOverTheWonScreenLooksAsItShould) {
     GamePlay g;
-    const qint64 end = finishGame(g, true);
+    const qint64 end = g.finishGame(true);
     g.run.clock.runTo(end + 3 * 4444);
     ASSERT_TRUE(g.form.Label19.visible());
     EXPECT_EQ(compareWithGolden(g.form.form.render(), QStringLiteral("credits-slide-3")), QString());

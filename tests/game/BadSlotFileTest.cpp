@@ -4,7 +4,6 @@
 // reaches its next question or final screen. The player's own copy of a slot
 // bitmap comes before the one beside the program.
 #include "assets/SlotPicture.h"
-#include "game/JudgementRules.h"
 #include "kit/Picture.h"
 #include "make-art/BmpWriter.h"
 #include "support/GamePlay.h"
@@ -230,7 +229,7 @@ TEST(BadSlotFile, IsReportedOnceAndTheSlotShowsTheBuiltInLookThenPlaysOnNormally
                 g.run.clock.at(g.now() + 1, [&] { folder.spoil(file, spoil); });
                 checkEachRepaintOf(rightAnswer(g));
                 g.type(g.rightKey());
-                EXPECT_GE(repaintsOfTheRightSlot, 2u * game::kFewestBlinkRounds);
+                EXPECT_GE(repaintsOfTheRightSlot, 6u); // three rounds at the fewest
                 EXPECT_EQ(g.form.Label2.text(), "2 ВОПРОС");
                 EXPECT_TRUE(g.waiting());
                 break;
@@ -238,7 +237,7 @@ TEST(BadSlotFile, IsReportedOnceAndTheSlotShowsTheBuiltInLookThenPlaysOnNormally
                 g.run.clock.at(g.now() + 1, [&] { folder.spoil(file, spoil); });
                 checkEachRepaintOf(rightAnswer(g));
                 g.type(g.wrongKey());
-                EXPECT_EQ(repaintsOfTheRightSlot, 2u * game::kWrongFlashes);
+                EXPECT_EQ(repaintsOfTheRightSlot, 6u); // three flashes
                 EXPECT_TRUE(onFinalScreen(g));
                 break;
             case Point::NewGame:

@@ -1,19 +1,18 @@
 // The state fields: where they start, how they count, how they compare.
-#include "app/RunningProgram.h"
 #include "kit/Label.h"
+#include "support/GamePlay.h"
 #include "support/VirtualRun.h"
 
 #include <gtest/gtest.h>
 
-using testing_support::ProgramRun;
+using testing_support::GamePlay;
 using testing_support::VirtualRun;
 
 namespace {
 
 TEST(GameState, StartsWithTheWindowDescriptionsValues) {
-    ProgramRun run;
-    app::Program& program = run.program;
-    const game::GameState& state = program.game.state;
+    GamePlay g;
+    const game::GameState& state = g.state;
     EXPECT_EQ(state.QuestionNumber.text(), "1");
     EXPECT_EQ(state.CorrectAnswer.text(), "");
     EXPECT_EQ(state.AnswerLock.text(), "FINAL ANSWER");
@@ -45,8 +44,8 @@ TEST(GameState, IncrementParsesAddsOneAndWritesDecimal) {
 }
 
 TEST(GameState, LoadingALevelLeavesAskedFlagsAlone) {
-    ProgramRun run;
-    app::Program& program = run.program;
+    GamePlay g;
+    app::Program& program = g.program;
     program.game.state.AskedFlags[3][2] = 1;
     const auto flags = program.game.state.AskedFlags;
     for (const kit::Button& loader : program.Form1.loaderButtons)

@@ -102,15 +102,13 @@ TEST(Mouse, TheHandShowsOverAnAnswerOnlyWhileAQuestionWaits) {
          false},
         {"game over",
          [](GamePlay& g, const Check& check) {
-             g.present(1);
-             g.type(g.wrongKey());
+             g.finishGame(false);
              check();
          },
          false},
         {"game won",
          [](GamePlay& g, const Check& check) {
-             g.present(15);
-             g.type(g.rightKey());
+             g.finishGame(true);
              check();
          },
          false},

@@ -21,18 +21,6 @@ game::QuestionSet smallSet() {
     return set;
 }
 
-// Wins the game on screen and returns the question shown at each level, in order.
-QStringList winGame(GamePlay& g) {
-    QStringList asked;
-    for (int question = 1; question <= 15; ++question) {
-        EXPECT_TRUE(g.waiting()) << "question " << question;
-        asked << g.form.Label3.text();
-        g.type(g.rightKey());
-    }
-    EXPECT_EQ(g.form.Label15.text(), QStringLiteral("ХАКЕР"));
-    return asked;
-}
-
 TEST(PlayingASet, SevenGamesAskEachLevelsQuestionsAndThenRepeatTheOneAskedLongestAgo) {
     const game::QuestionSet set = smallSet();
     GamePlay g({.questions = &set});
@@ -40,7 +28,7 @@ TEST(PlayingASet, SevenGamesAskEachLevelsQuestionsAndThenRepeatTheOneAskedLonges
     std::vector<QStringList> games;
     for (int game = 1; game <= 7; ++game) {
         SCOPED_TRACE("game " + std::to_string(game));
-        games.push_back(winGame(g));
+        games.push_back(g.winGame());
         g.wait(4444); // the first credits slide enables Ctrl+N
         g.press(Qt::Key_N, Qt::ControlModifier);
     }

@@ -1,17 +1,15 @@
 // Presenting a question: the timeline of forced repaints, the font sizes, the draw.
-#include "app/RunningProgram.h"
 #include "game/Draw.h"
 #include "game/PresentationRules.h"
-#include "support/VirtualRun.h"
+#include "support/GamePlay.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using testing_support::ProgramRun;
+using testing_support::GamePlay;
 using testing_support::Repaint;
-using testing_support::VirtualRun;
 
 namespace {
 
@@ -35,22 +33,6 @@ QString visibleTexts(const ui::TForm1& form) {
     return texts.join(QLatin1Char('|'));
 }
 
-struct Presentation {
-    ProgramRun run;
-    app::Program& program = run.program;
-    QStringList seen; // the visible texts at each forced repaint
-
-    explicit Presentation(int question) {
-        program.game.state.QuestionNumber.setText(QString::number(question));
-        run.watch(program.Form1.form);
-        run.onRepaint = [this](const Repaint&) { seen << visibleTexts(program.Form1); };
-    }
-
-    void presentAt(qint64 when) {
-        run.clock.at(when, [this] { run.app.loop().post([this] { program.Form1.Button3.click(); }); });
-    }
-};
-
 struct TimelineCase {
     int question;
     int reveal;
@@ -60,9 +42,11 @@ class StartGameTimeline : public testing::TestWithParam<TimelineCase> {};
 
 TEST_P(StartGameTimeline, RevealsBannerQuestionAndAnswersAtTheirInstants) {
     const auto [question, reveal] = GetParam();
-    Presentation p(question);
-    p.presentAt(100);
-    p.run.clock.runTo(100);
+    GamePlay p;
+    QStringList seen; // the visible texts at each forced repaint
+    p.run.onRepaint = [&](const Repaint&) { seen << visibleTexts(p.form); };
+    p.wait(100);
+    p.present(question);
     const qint64 a = 100 + 1000 + 2000;
     const std::vector<Repaint> expected = {
         {100, "Form1"},
@@ -86,20 +70,20 @@ TEST_P(StartGameTimeline, RevealsBannerQuestionAndAnswersAtTheirInstants) {
         ++slot;
     const QString banner = QString::number(question) + QStringLiteral(" ВОПРОС");
     const auto answer = [&](int n) { return pool.answer(slot, n); };
-    EXPECT_EQ(p.seen, QStringList({
-                          banner,
-                          banner + "|" + q,
-                          banner + "|A:|" + answer(1) + "|" + q,
-                          banner + "|A:|" + answer(1) + "|" + q,
-                          banner + "|A:|B:|" + answer(1) + "|" + answer(2) + "|" + q,
-                          banner + "|A:|B:|" + answer(1) + "|" + answer(2) + "|" + q,
-                          banner + "|A:|C:|B:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" + q,
-                          banner + "|A:|C:|B:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" + q,
-                          banner + "|A:|C:|B:|D:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" +
-                              answer(4) + "|" + q,
-                          banner + "|A:|C:|B:|D:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" +
-                              answer(4) + "|" + q,
-                      }));
+    EXPECT_EQ(seen, QStringList({
+                        banner,
+                        banner + "|" + q,
+                        banner + "|A:|" + answer(1) + "|" + q,
+                        banner + "|A:|" + answer(1) + "|" + q,
+                        banner + "|A:|B:|" + answer(1) + "|" + answer(2) + "|" + q,
+                        banner + "|A:|B:|" + answer(1) + "|" + answer(2) + "|" + q,
+                        banner + "|A:|C:|B:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" + q,
+                        banner + "|A:|C:|B:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" + q,
+                        banner + "|A:|C:|B:|D:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" +
+                            answer(4) + "|" + q,
+                        banner + "|A:|C:|B:|D:|" + answer(1) + "|" + answer(2) + "|" + answer(3) + "|" +
+                            answer(4) + "|" + q,
+                    }));
     EXPECT_EQ(p.program.game.state.CorrectAnswer.text(), QString::number(pool.AnswerKey[slot]));
     EXPECT_EQ(p.program.game.state.AnswerLock.text(), "");
     EXPECT_EQ(p.program.game.state.AskedFlags[slot][question], 1);
@@ -117,23 +101,22 @@ INSTANTIATE_TEST_SUITE_P(Bands, StartGameTimeline,
                          [](const auto& info) { return "Question" + std::to_string(info.param.question); });
 
 TEST(StartGame, CorrectAnswerIsSetOnlyAfterAnswerD) {
-    Presentation p(1);
+    GamePlay p;
     // No answer key is "x": a value set before the last repaint shows.
     p.program.game.state.CorrectAnswer.setText(QStringLiteral("x"));
     QStringList atRepaints;
     p.run.onRepaint = [&](const Repaint&) { atRepaints << p.program.game.state.CorrectAnswer.text(); };
-    p.presentAt(0);
-    p.run.clock.runTo(0);
+    p.present(1);
     EXPECT_EQ(atRepaints, QStringList(10, QStringLiteral("x")));
     EXPECT_NE(p.program.game.state.CorrectAnswer.text(), QStringLiteral("x"));
 }
 
 TEST(StartGame, AKeyTypedDuringThePresentationIsHandledAfterAnswerD) {
-    Presentation p(1);
+    GamePlay p;
     qint64 handledAt = -1;
     p.program.Form1.form.setKeyHandler([&](QChar) { handledAt = p.run.clock.now(); });
-    p.presentAt(0);
     p.run.typeAt(1200, p.program.Form1.form, QStringLiteral("b"));
+    p.present(1);
     p.run.clock.runTo(10000);
     EXPECT_EQ(handledAt, 4500);
 }
@@ -155,36 +138,32 @@ TEST(PresentationRules, FontSizeBoundaries) {
 }
 
 TEST(StartGame, SetsTheFontSizesAnewForEveryQuestion) {
-    Presentation p(3);
+    GamePlay p;
     game::GameState& state = p.program.game.state;
     for (int slot = 1; slot <= 6; ++slot) // leave only the 158-character question of level 3
         state.AskedFlags[slot][3] = 1;
-    p.presentAt(0);
-    p.run.clock.runTo(0);
+    p.present(3);
     EXPECT_EQ(p.program.Form1.Label3.text().size(), 158);
     EXPECT_EQ(p.program.Form1.Label3.font().pixelSize, 13);
 
-    state.QuestionNumber.setText(QStringLiteral("1"));
-    p.presentAt(10000);
     p.run.clock.runTo(10000);
+    p.present(1);
     EXPECT_EQ(p.program.Form1.Label3.font().pixelSize, 16);
 }
 
 TEST(StartGame, AMissingNormalSlotFileIsReportedOnceAndThePresentationKeepsItsPace) {
     QTemporaryDir empty;
-    ProgramRun run({.slotFolder = empty.path()});
-    app::Program& program = run.program;
-    run.watch(program.Form1.form);
-    run.clock.at(0, [&] { run.app.loop().post([&] { program.Form1.Button3.click(); }); });
-    run.clock.runTo(10000);
-    EXPECT_EQ(run.report.texts,
+    GamePlay g({.slotFolder = empty.path()});
+    g.present(1);
+    g.run.clock.runTo(10000);
+    EXPECT_EQ(g.run.report.texts,
               QStringList({"Cannot open file \"" + empty.path() + "/11.bmp\". No such file or directory."}));
-    ASSERT_EQ(run.repaints.size(), 10u);
-    EXPECT_EQ(run.repaints.front(), (Repaint{0, "Form1"}));
-    EXPECT_EQ(run.repaints.back(), (Repaint{4500, "Label11"}));
-    EXPECT_FALSE(program.Form1.Label3.text().isEmpty());
-    EXPECT_EQ(program.game.state.AnswerLock.text(), "");
-    EXPECT_NE(program.game.state.CorrectAnswer.text(), "");
+    ASSERT_EQ(g.run.repaints.size(), 10u);
+    EXPECT_EQ(g.run.repaints.front(), (Repaint{0, "Form1"}));
+    EXPECT_EQ(g.run.repaints.back(), (Repaint{4500, "Label11"}));
+    EXPECT_FALSE(g.form.Label3.text().isEmpty());
+    EXPECT_EQ(g.state.AnswerLock.text(), "");
+    EXPECT_NE(g.state.CorrectAnswer.text(), "");
 }
 
 TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
@@ -214,43 +193,40 @@ TEST(StartGame, EveryBadNormalSlotFileGetsItsOwnMessageAndTheProgramGoesOn) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("11.bmp"));
         c.make(path);
-        ProgramRun run({.slotFolder = folder.path()});
-        app::Program& program = run.program;
+        GamePlay g({.slotFolder = folder.path()});
         for (qint64 at : {0, 100})
-            run.clock.at(at, [&] { run.app.loop().post([&] { program.Form1.Button3.click(); }); });
-        run.clock.runTo(10000);
+            g.run.clock.at(at, [&] { g.run.app.loop().post([&] { g.form.Button3.click(); }); });
+        g.run.clock.runTo(10000);
         const QString expected =
             c.message.startsWith('.') ? "Cannot open file \"" + path + "\"" + c.message : c.message;
-        EXPECT_EQ(run.report.texts, QStringList({expected, expected})) << c.name;
-        EXPECT_FALSE(run.app.terminated());
+        EXPECT_EQ(g.run.report.texts, QStringList({expected, expected})) << c.name;
+        EXPECT_FALSE(g.run.app.terminated());
     }
 }
 
 TEST(Draw, NeverAsksAQuestionTwiceAndEndsAtOnceWhenTheLevelIsUsedUp) {
-    ProgramRun run;
-    app::Program& program = run.program;
-    game::GameState& state = program.game.state;
+    GamePlay g;
+    game::GameState& state = g.state;
     state.pool.LoadLevel(3);
     std::vector<int> order;
     for (int i = 0; i < 7; ++i)
-        order.push_back(game::drawQuestion(state, 3, run.app.random()));
+        order.push_back(game::drawQuestion(state, 3, g.run.app.random()));
     std::vector<int> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, std::vector<int>({1, 2, 3, 4, 5, 6, 7}));
     // Used up: the questions come again in the order they were first asked.
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(game::drawQuestion(state, 3, run.app.random()), order[std::size_t(i)]);
+        EXPECT_EQ(game::drawQuestion(state, 3, g.run.app.random()), order[std::size_t(i)]);
 }
 
 TEST(Draw, IsUniformOverTheQuestionsNotYetAsked) {
-    ProgramRun run;
-    app::Program& program = run.program;
-    game::GameState& state = program.game.state;
+    GamePlay g;
+    game::GameState& state = g.state;
     state.AskedFlags[2][1] = 1;
     std::array<int, 15> counts{};
     constexpr int kDraws = 13000;
     for (int i = 0; i < kDraws; ++i) {
-        const int slot = game::drawQuestion(state, 1, run.app.random());
+        const int slot = game::drawQuestion(state, 1, g.run.app.random());
         ++counts[std::size_t(slot)];
         state.AskedFlags[slot][1] = 0;
     }

@@ -352,9 +352,7 @@ TEST(FinalQuestion, CtrlAltFOnAFinalScreenChangesNothingAndTheNextGameStartsAtQu
         QImage plainFirstSlide;
         for (const bool commanded : {false, true}) {
             GamePlay g;
-            g.present(won ? 15 : 1);
-            g.type(won ? g.rightKey() : g.wrongKey());
-            const qint64 end = g.run.repaints.back().at;
+            const qint64 end = g.finishGame(won);
             g.wait(100);
             if (commanded)
                 pressFinalQuestionUnseen(g);
@@ -386,8 +384,7 @@ TEST(FinalQuestion, CtrlAltFDuringTheStartWaitMakesTheFirstQuestionQuestion14) {
 
 TEST(NewGame, CtrlNDoesNothingUntilEnabledThenClearsTheFinalScreenAndPresentsQuestion1) {
     GamePlay g;
-    g.present(1);
-    g.type(g.wrongKey());
+    g.finishGame(false);
     const std::size_t before = g.run.repaints.size();
     g.press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(g.run.repaints.size(), before);

@@ -55,14 +55,14 @@ const Combination kOtherCombinations[] = {
 
 class Monkey {
   public:
+    // The run starts with the rules window. The main window stays off screen:
+    // the invariants read the scene's controls, and painting every forced
+    // repaint would cost most of the run's time.
     explicit Monkey(quint32 seed)
-        : g({.seed = seed}), random_(seed * 7919u + 1u), closes_(seed % kRunsWithCloses == 0) {}
+        : g({.seed = seed, .rulesWindow = true}), random_(seed * 7919u + 1u),
+          closes_(seed % kRunsWithCloses == 0) {}
 
     MonkeyResult run() {
-        // This run starts with the rules window. The main window stays off
-        // screen: the invariants read the scene's controls, and painting every
-        // forced repaint would cost most of the run's time.
-        g.form.Timer2.setEnabled(true);
         Invariants invariants(g.program);
         g.run.app.loop().setChainEndListener([&] {
             if (result_.problems.size() >= kMaxProblems)

@@ -22,13 +22,4 @@ void VirtualDesk::watch(kit::Form& form) {
 VirtualRun::VirtualRun(const QString& programFolder, quint32 seed)
     : app(clock, report, kit::Random(seed), programFolder) {}
 
-ProgramRun::ProgramRun(const ProgramOptions& options)
-    : running({.clock = clock,
-               .report = report,
-               .random = kit::Random(options.seed),
-               .questions = *options.questions,
-               .slotFolder = options.slotFolder,
-               .makerAddress = options.makerAddress}),
-      app(running.application), program(running.program) {}
-
 } // namespace testing_support

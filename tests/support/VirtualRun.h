@@ -1,9 +1,7 @@
 // Runs on a virtual clock: what tests build on. `VirtualRun` is the toolkit
-// alone, for tests of the toolkit and the windows; `ProgramRun` is the whole
-// program, put together as the program itself does.
+// alone, for tests of the toolkit; the whole program is in GamePlay.h.
 #pragma once
 
-#include "app/RunningProgram.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
 #include "kit/Form.h"
@@ -57,22 +55,6 @@ class VirtualRun : public VirtualDesk {
     explicit VirtualRun(const QString& programFolder = QStringLiteral(SLOT_BITMAP_DIR), quint32 seed = 1);
 
     kit::Application app;
-};
-
-struct ProgramOptions {
-    QString slotFolder = QStringLiteral(SLOT_BITMAP_DIR);
-    quint32 seed = 1;
-    const game::QuestionSet* questions = &game::builtInQuestions();
-    QString makerAddress = QStringLiteral(MAKER_URL);
-};
-
-class ProgramRun : public VirtualDesk {
-  public:
-    explicit ProgramRun(const ProgramOptions& options = {});
-
-    app::RunningProgram running;
-    kit::Application& app;
-    app::Program& program;
 };
 
 } // namespace testing_support

@@ -2,17 +2,15 @@
 // order, answers with their letters, real buttons, reports of changes, and
 // what the game announces as it goes.
 #include "app/RunningProgram.h"
-#include "kit/detail/Announcement.h"
 #include "kit/Label.h"
 #include "kit/ReadingOrder.h"
+#include "kit/detail/Announcement.h"
 #include "support/GamePlay.h"
 #include "support/QtPrinters.h"
-#include "support/VirtualRun.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
@@ -161,8 +159,7 @@ TEST(Accessibility, ChangesAreToldOnceEachAndALetterIsNeverToldAlone) {
 
 TEST(Accessibility, TheLostScreenReadsTheRankThenTheCreditsAndThePrompt) {
     GamePlay play;
-    play.present(1);
-    play.type(play.wrongKey());
+    play.finishGame(false);
     EXPECT_EQ(readOut(play.form.form), QStringList({QStringLiteral("text: ЛАМЕР")}));
     play.wait(4444);
     const ui::TForm1& f = play.form;
@@ -174,8 +171,8 @@ TEST(Accessibility, TheLostScreenReadsTheRankThenTheCreditsAndThePrompt) {
 }
 
 TEST(Accessibility, RulesWindowReadsItsRulesThenTheLinkThenItsButtons) {
-    testing_support::ProgramRun run({.makerAddress = QStringLiteral("https://brannovik.example.org/")});
-    app::Program& program = run.program;
+    GamePlay play({.makerAddress = QStringLiteral("https://brannovik.example.org/")});
+    app::Program& program = play.program;
     kit::Form& rules = program.Form2.form;
     QAccessibleInterface* window = accessibleWindow(rules);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Бранновик? [ПРАВИЛА ИГРЫ]"));
@@ -195,7 +192,7 @@ TEST(Accessibility, RulesWindowReadsItsRulesThenTheLinkThenItsButtons) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->actionNames(), QStringList({QAccessibleActionInterface::pressAction()}));
     link->doAction(QAccessibleActionInterface::pressAction());
-    run.clock.runTo(0);
+    play.run.clock.runTo(0);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(window->child(0)->actionInterface(), nullptr);
 }
@@ -334,7 +331,7 @@ TEST(Announcements, TheRankScreensTheFirstCreditsSlideAndThePromptAreTold) {
         play.present(c.question);
         play.wait(0);
         const qsizetype shown = reader.heard.size();
-        play.type(c.right ? play.rightKey() : play.wrongKey());
+        play.answer(c.right);
         play.wait(4444 + 2000);
         // Of each later announcement, what comes before the first full stop.
         QStringList told;
@@ -346,8 +343,7 @@ TEST(Announcements, TheRankScreensTheFirstCreditsSlideAndThePromptAreTold) {
 
 TEST(Announcements, ChangeNoRepaintAndNoKeyboardFocus) {
     const auto play = [](bool listening) {
-        GamePlay play;
-        play.form.form.show();
+        GamePlay play({.shown = true});
         std::optional<ListeningReader> reader;
         if (listening)
             reader.emplace(play.run);
@@ -371,9 +367,8 @@ TEST(Announcements, ChangeNoRepaintAndNoKeyboardFocus) {
 }
 
 TEST(Accessibility, AClosedRulesWindowAndEveryTextInItReportThemselvesInvisible) {
-    testing_support::ProgramRun run;
-    run.program.Form1.form.show();
-    QAccessibleInterface* rules = accessibleWindow(run.program.Form2.form);
+    GamePlay play({.rulesWindow = true, .shown = true});
+    QAccessibleInterface* rules = accessibleWindow(play.program.Form2.form);
     // Each of the window's children as "name: shown" or "name: invisible".
     const auto states = [rules] {
         QStringList states;
@@ -384,16 +379,16 @@ TEST(Accessibility, AClosedRulesWindowAndEveryTextInItReportThemselvesInvisible)
         }
         return states;
     };
-    run.clock.runTo(20);
-    ASSERT_TRUE(run.program.Form2.form.shown());
+    play.run.clock.runTo(20);
+    ASSERT_TRUE(play.program.Form2.form.shown());
     EXPECT_FALSE(rules->state().invisible);
     const QStringList open = states();
     ASSERT_EQ(open.size(), 6);
     EXPECT_FALSE(open.join(' ').contains(QStringLiteral("invisible"))) << open.join('\n').toStdString();
 
-    run.clock.at(30, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
-    run.clock.runTo(40);
-    ASSERT_FALSE(run.program.Form2.form.shown());
+    play.pressAt(30, Qt::Key_Return);
+    play.run.clock.runTo(40);
+    ASSERT_FALSE(play.program.Form2.form.shown());
     EXPECT_TRUE(rules->state().invisible);
     QStringList closed = open;
     closed.replaceInStrings(QStringLiteral(": shown"), QStringLiteral(": invisible"));

@@ -27,7 +27,7 @@ TEST(RankScreens, MilestoneWonAndLostScreensLookAsTheyShould) {
                 firstRankScreen = g.form.form.render();
         };
         g.present(c.question);
-        g.type(c.right ? g.rightKey() : g.wrongKey());
+        g.answer(c.right);
         EXPECT_EQ(compareWithGolden(firstRankScreen, QString::fromLatin1(c.golden)), QString()) << c.golden;
     }
 }

@@ -1,20 +1,19 @@
 // The two windows as described: their settings, plumbing, and how they look.
-#include "app/RunningProgram.h"
+#include "support/GamePlay.h"
 #include "support/Golden.h"
-#include "support/QtPrinters.h"
-#include "support/VirtualRun.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 using testing_support::compareWithGolden;
-using testing_support::ProgramRun;
+using testing_support::GamePlay;
 
 namespace {
 
-struct Windows {
-    ProgramRun run{{.makerAddress = QStringLiteral("https://brannovik.example.org/")}};
-    app::Program& program = run.program;
+// The windows as the program opens them, with a maker's address of the tests' own.
+struct Windows : GamePlay {
+    Windows()
+        : GamePlay({.makerAddress = QStringLiteral("https://brannovik.example.org/"), .rulesWindow = true}) {}
 };
 
 TEST(MainWindow, SettingsAndPlumbing) {
@@ -70,8 +69,7 @@ TEST(MainWindow, StartSceneLooksAsItShould) {
 
 TEST(MainWindow, AQuestionOnScreenLooksAsItShould) {
     Windows w;
-    w.run.clock.at(0, [&] { w.run.app.loop().post([&] { w.program.Form1.Button3.click(); }); });
-    w.run.clock.runTo(0);
+    w.present(1);
     EXPECT_EQ(compareWithGolden(w.program.Form1.form.render(), QStringLiteral("question-1")), QString());
     // Two device pixels per pixel: the same layout, text drawn at full
     // resolution, pictures smooth and see-through edges hard.
