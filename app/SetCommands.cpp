@@ -3,7 +3,7 @@
 #include "app/RunningProgram.h"
 #include "game/QuestionSet.h"
 #include "game/questionset/QuestionSetFile.h"
-#include "game/questionset/SetWriter.h"
+#include "questions/formats/SetWriter.h"
 #include "kit/ErrorReport.h"
 
 #include <cstdio>
@@ -48,7 +48,7 @@ int checkSet(const QString& file) {
 }
 
 int exportBank(const QString& file) {
-    if (const std::optional<QString> failure = game::exportSet(file, game::builtInQuestions())) {
+    if (const std::optional<QString> failure = questions::exportSet(file, game::builtInQuestions())) {
         printLine(stderr, QStringLiteral("brannovik: ") + *failure);
         return kRefusedStatus;
     }

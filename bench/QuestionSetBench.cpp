@@ -2,7 +2,7 @@
 // PoolCapacity questions, the bank's texts), written with csvOf, read and checked.
 #include "game/QuestionSet.h"
 #include "game/questionset/QuestionSetFile.h"
-#include "game/questionset/SetWriter.h"
+#include "questions/formats/SetWriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,8 +17,8 @@ game::QuestionSet fullSet() {
         bank.insert(bank.end(), level.begin(), level.end());
     game::QuestionSet set;
     std::size_t next = 0;
-    for (int level = 1; level <= game::LevelCount; ++level)
-        for (int slot = 0; slot < game::PoolCapacity; ++slot)
+    for (int level = 1; level <= questions::LevelCount; ++level)
+        for (int slot = 0; slot < questions::PoolCapacity; ++slot)
             set.level(level).push_back(bank[next++ % bank.size()]);
     return set;
 }
@@ -26,7 +26,7 @@ game::QuestionSet fullSet() {
 void LoadFullSet(benchmark::State& state) {
     const QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("full.csv")));
-    const QByteArray csv = game::csvOf(fullSet());
+    const QByteArray csv = questions::csvOf(fullSet());
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size()) {
         state.SkipWithError("cannot write the set");
         return;

@@ -1,7 +1,7 @@
 // libFuzzer entry point: feeds arbitrary bytes to the question-set reader and the rules, which
 // must take anything without a crash and keep their promises about lines and order.
 #include "assets/Fonts.h"
-#include "game/questionset/SetReader.h"
+#include "questions/formats/SetReader.h"
 #include "game/questionset/SetRules.h"
 
 #include <QGuiApplication>
@@ -12,8 +12,8 @@
 
 namespace {
 
-bool sortedByLine(const std::vector<game::SetProblem>& problems) {
-    return std::ranges::is_sorted(problems, {}, &game::SetProblem::line);
+bool sortedByLine(const std::vector<questions::SetProblem>& problems) {
+    return std::ranges::is_sorted(problems, {}, &questions::SetProblem::line);
 }
 
 } // namespace
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
-    const game::SetReading reading = game::readSet(bytes);
+    const questions::SetReading reading = questions::readSet(bytes);
     // Rows come in file order, each on a line of the file.
     const int lines = int(bytes.count('\n') + bytes.count('\r')) + 1;
-    const bool rowsInOrder = std::ranges::is_sorted(reading.rows, {}, &game::SetRow::line) &&
-                             std::ranges::all_of(reading.rows, [&](const game::SetRow& row) {
+    const bool rowsInOrder = std::ranges::is_sorted(reading.rows, {}, &questions::SetRow::line) &&
+                             std::ranges::all_of(reading.rows, [&](const questions::SetRow& row) {
                                  return row.line >= 1 && row.line <= lines;
                              });
-    const std::vector<game::SetProblem> problems = game::checkRows(reading.rows);
+    const std::vector<questions::SetProblem> problems = game::checkRows(reading.rows);
     if (!rowsInOrder || !sortedByLine(reading.problems) || !sortedByLine(problems))
         __builtin_trap();
     if (reading.problems.empty() && problems.empty())

@@ -2,7 +2,7 @@
 // line: the bank as CSV and as JSON lines, the example sets, and every file of the tests' table
 // of broken and good sets (one for each thing the reader or the rules refuse).
 #include "game/QuestionSet.h"
-#include "game/questionset/SetWriter.h"
+#include "questions/formats/SetWriter.h"
 #include "tests/game/questionset/BrokenSets.h"
 
 #include <QDir>
@@ -29,8 +29,8 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
-    bool written = write(folder, QStringLiteral("bank.csv"), game::csvOf(game::builtInQuestions())) &&
-                   write(folder, QStringLiteral("bank.jsonl"), game::jsonLinesOf(game::builtInQuestions()));
+    bool written = write(folder, QStringLiteral("bank.csv"), questions::csvOf(game::builtInQuestions())) &&
+                   write(folder, QStringLiteral("bank.jsonl"), questions::jsonLinesOf(game::builtInQuestions()));
     const QDir examples(QStringLiteral(EXAMPLES_DIR));
     for (const QString& name : examples.entryList(QDir::Files)) {
         QFile example(examples.filePath(name));

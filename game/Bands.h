@@ -3,13 +3,13 @@
 // question's presentation and of a right answer's blinking goes by its band.
 #pragma once
 
-#include "ui/LevelCount.h"
+#include "questions/SetShape.h"
 
 namespace game {
 
 constexpr int kFirstBandEnd = 5;
 constexpr int kSecondBandEnd = 10;
 // One question of each level, question N of level N.
-constexpr int kFinalQuestion = ui::LevelCount;
+constexpr int kFinalQuestion = questions::LevelCount;
 
 } // namespace game

@@ -10,8 +10,8 @@ void QuestionPool::LoadLevel(int level) {
     int slot = 1;
     for (const Question& question : questions) {
         QuestionText[slot] = question.question;
-        for (int answer = 1; answer <= 4; ++answer)
-            AnswerText[4 * (slot - 1) + answer] = question.answers[std::size_t(answer - 1)];
+        for (int answer = 1; answer <= AnswerCount; ++answer)
+            AnswerText[AnswerCount * (slot - 1) + answer] = question.answers[std::size_t(answer - 1)];
         AnswerKey[slot] = question.key;
         ++slot;
     }

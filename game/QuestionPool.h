@@ -3,17 +3,17 @@
 // nothing else.
 #pragma once
 
-#include "ui/LevelCount.h"
+#include "questions/QuestionSet.h"
 
 #include <QString>
 #include <array>
 
 namespace game {
 
-constexpr int PoolCapacity = 30;
-using ui::LevelCount;
-
-struct QuestionSet;
+using questions::AnswerCount;
+using questions::LevelCount;
+using questions::PoolCapacity;
+using questions::QuestionSet;
 
 struct QuestionPool {
     // `source` outlives the pool: the built-in bank or the player's set.
@@ -21,7 +21,7 @@ struct QuestionPool {
 
     // Index 0 of each table is unused: slots, answers and levels count from 1.
     std::array<QString, PoolCapacity + 1> QuestionText;
-    std::array<QString, 4 * PoolCapacity + 1> AnswerText; // answers of slot n: 4(n-1)+1 .. 4(n-1)+4
+    std::array<QString, AnswerCount * PoolCapacity + 1> AnswerText; // answers of slot n: 4(n-1)+1 .. 4(n-1)+4
     std::array<int, PoolCapacity + 1> AnswerKey{};
     std::array<int, LevelCount + 1> PoolSize{};
 
@@ -29,7 +29,7 @@ struct QuestionPool {
     // copies that level of the source into the pool.
     void LoadLevel(int level);
 
-    const QString& answer(int slot, int answer) const { return AnswerText[4 * (slot - 1) + answer]; }
+    const QString& answer(int slot, int answer) const { return AnswerText[AnswerCount * (slot - 1) + answer]; }
 
   private:
     const QuestionSet& source_;

@@ -2,6 +2,8 @@
 
 #include "game/bank/Bank.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -12,12 +14,12 @@ QString text(std::string_view utf8) {
 
 QuestionSet fromBank() {
     QuestionSet set;
-    for (int level = 1; level <= LevelCount; ++level)
-        for (const bank::BankQuestion& row : bank::level(level))
-            set.level(level).push_back(
-                {text(row.question),
-                 {text(row.answers[0]), text(row.answers[1]), text(row.answers[2]), text(row.answers[3])},
-                 row.key});
+    for (int level = 1; level <= questions::LevelCount; ++level)
+        for (const bank::BankQuestion& row : bank::level(level)) {
+            Question question{text(row.question), {}, row.key};
+            std::ranges::transform(row.answers, question.answers.begin(), text);
+            set.level(level).push_back(std::move(question));
+        }
     return set;
 }
 

@@ -3,6 +3,7 @@
 #include "game/PresentationRules.h"
 #include "game/SlotLooks.h"
 #include "kit/Application.h"
+#include "questions/SetShape.h"
 #include "ui/TForm1.h"
 
 namespace game {
@@ -35,10 +36,10 @@ void Game::StartGame() {
     const QuestionPool& pool = state.pool;
 
     kit::Label& question = form_.questionText();
-    question.setFontPixels(questionFontPixels(pool.QuestionText[slot]));
-    for (int answer = 1; answer <= 4; ++answer)
+    question.setFontPixels(ui::questionFontPixels(pool.QuestionText[slot]));
+    for (int answer = 1; answer <= questions::AnswerCount; ++answer)
         answers[std::size_t(answer - 1)].text.setFontPixels(
-            answerFontPixels(answer, pool.answer(slot, answer)));
+            ui::answerFontPixels(answer, pool.answer(slot, answer)));
 
     question.setText(pool.QuestionText[slot]);
     question.setVisible(true);
@@ -46,7 +47,7 @@ void Game::StartGame() {
     form_.form.announce({&form_.bannerText(), &question});
     kit::pause(kQuestionPause);
 
-    for (int answer = 1; answer <= 4; ++answer) {
+    for (int answer = 1; answer <= questions::AnswerCount; ++answer) {
         const ui::AnswerControls& controls = answers[std::size_t(answer - 1)];
         controls.letter.setColour(ui::kOrange);
         controls.text.setColour(Qt::white);
@@ -55,7 +56,7 @@ void Game::StartGame() {
         controls.text.setVisible(true);
         form_.form.repaint(controls.letter);
         form_.form.repaint(controls.text);
-        if (answer < 4)
+        if (answer < questions::AnswerCount)
             kit::pause(RevealPause(level));
     }
     form_.form.announce({&answers[0].text, &answers[1].text, &answers[2].text, &answers[3].text});

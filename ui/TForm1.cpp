@@ -10,7 +10,6 @@ using assets::Embedded;
 using assets::picture;
 using kit::Align;
 
-const kit::Font kText{.pixelSize = 16, .bold = true};
 const QRect kBackgroundBox(-16, -71, 929, 673);
 
 kit::Label& answerLetter(kit::Form& form, const char* name, QPoint at, const char* letter) {
@@ -33,30 +32,6 @@ kit::Label& stateLabel(kit::Form& form, const char* name, const char* text) {
 }
 
 } // namespace
-
-kit::LabelSettings questionTextSettings() {
-    return {.name = "Label3",
-            .box = {64, 400, 657, 65},
-            .font = kText,
-            .colour = Qt::white,
-            .align = Align::Centre,
-            .centreVertically = true,
-            .wrap = true};
-}
-
-kit::LabelSettings answerTextSettings(int answer) {
-    static const struct {
-        const char* name;
-        QPoint at;
-    } places[] = {
-        {"Label8", {76, 480}}, {"Label9", {452, 480}}, {"Label10", {76, 520}}, {"Label11", {452, 520}}};
-    const auto& place = places[answer - 1];
-    return {.name = place.name,
-            .box = {place.at, QSize(285, 25)},
-            .font = kText,
-            .colour = Qt::white,
-            .centreVertically = true};
-}
 
 TForm1::TForm1()
     : form({.name = "Form1", .caption = QStringLiteral("Бранновик?"), .clientSize = {777, 570}}),
@@ -178,7 +153,7 @@ void TForm1::exposeToScreenReaders() {
     reading.add(Label19);
 }
 
-std::array<AnswerControls, 4> TForm1::answers() const {
+std::array<AnswerControls, questions::AnswerCount> TForm1::answers() const {
     return {{{Image4, Label4, Label8},
              {Image5, Label6, Label9},
              {Image6, Label5, Label10},

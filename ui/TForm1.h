@@ -6,7 +6,8 @@
 #include "kit/Button.h"
 #include "kit/Form.h"
 #include "kit/Timer.h"
-#include "ui/LevelCount.h"
+#include "questions/SetShape.h"
+#include "ui/TextSettings.h"
 
 #include <QColor>
 #include <array>
@@ -22,12 +23,6 @@ struct AnswerControls {
     kit::Label& letter;
     kit::Label& text;
 };
-
-// The question text `Label3` and the answer texts `Label8`..`Label11` (answer
-// 1 = A .. 4 = D): the window uses them, and so does whatever measures a text
-// against its label without a window.
-kit::LabelSettings questionTextSettings();
-kit::LabelSettings answerTextSettings(int answer);
 
 class TForm1 {
   public:
@@ -86,7 +81,7 @@ class TForm1 {
     kit::Button Button7{"Button7", "15"};
     kit::Button Button8{"Button8", "Good Bye!"};
     // The loaders of the levels, one each, in level order.
-    std::array<kit::Button, LevelCount> loaderButtons{{
+    std::array<kit::Button, questions::LevelCount> loaderButtons{{
         {"Button6", "1"},
         {"Button9", "2"},
         {"Button10", "3"},
@@ -125,7 +120,7 @@ class TForm1 {
     kit::MenuItem& FinalQuestion1;
 
     // Answer A, B, C, D -> its controls.
-    std::array<AnswerControls, 4> answers() const;
+    std::array<AnswerControls, questions::AnswerCount> answers() const;
     // The question display: banner, question frame and text, the four answers.
     std::array<kit::Control*, 16> questionDisplay() const;
     // The rank banner with its two diamonds and text; the final screens add the

@@ -5,7 +5,7 @@
 namespace game::bank {
 
 std::span<const BankQuestion> level(int level) {
-    static const std::array<std::span<const BankQuestion>, ui::LevelCount> levels = {
+    static const std::array<std::span<const BankQuestion>, questions::LevelCount> levels = {
         level1, level2, level3,  level4,  level5,  level6,  level7,  level8,
         level9, level10, level11, level12, level13, level14, level15,
     };

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "game/bank/Levels.h"
-#include "ui/LevelCount.h"
+#include "questions/SetShape.h"
 
 #include <span>
 
 namespace game::bank {
 
-// The questions of `level` (1 to `ui::LevelCount`), slot 1 first.
+// The questions of `level` (1 to `questions::LevelCount`), slot 1 first.
 std::span<const BankQuestion> level(int level);
 
 } // namespace game::bank

@@ -1,6 +1,8 @@
 // The question bank as constant tables, one array per level, compiled into the program.
 #pragma once
 
+#include "questions/SetShape.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -8,11 +10,11 @@
 namespace game::bank {
 
 // One question of the bank: its text, the answers A..D in display order and the
-// number of the right one (1 = A .. 4 = D). Texts are UTF-8 and limited to
+// number of the right one (1 = A .. AnswerCount = D). Texts are UTF-8 and limited to
 // characters that the Windows Cyrillic code page can hold.
 struct BankQuestion {
     std::string_view question;
-    std::array<std::string_view, 4> answers;
+    std::array<std::string_view, questions::AnswerCount> answers;
     int key;
 };
 

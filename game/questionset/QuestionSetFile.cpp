@@ -1,68 +1,44 @@
 #include "game/questionset/QuestionSetFile.h"
 
-#include "game/questionset/RussianCount.h"
-#include "game/questionset/SetReader.h"
-#include "game/questionset/SetRules.h"
-#include "game/questionset/SystemReason.h"
+#include "files/RegularFile.h"
 
-#include <QFile>
+#include "questions/RussianCount.h"
+#include "questions/formats/SetReader.h"
+#include "game/questionset/SetRules.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <variant>
 
 namespace game {
 
-namespace {
+using namespace questions;
 
-// Closes a file descriptor when it goes.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+namespace {
 
 // The file's bytes, or why they cannot be had (as a problem of the file as a whole).
 std::variant<QByteArray, QString> fileBytes(const QString& path) {
-    // Not blocking: a named pipe given by mistake must not hang the program.
-    const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-    if (file.fd < 0)
-        return errno == ENOENT ? QStringLiteral("файл не найден")
-                               : QStringLiteral("файл не прочитать: %1").arg(systemReason(errno));
-    struct stat status {};
-    if (::fstat(file.fd, &status) != 0)
-        return QStringLiteral("файл не прочитать: %1").arg(systemReason(errno));
-    if (S_ISDIR(status.st_mode))
+    files::FileRead read = files::readRegularFile(path, kMaxSetFileBytes);
+    if (!read.failure)
+        return std::move(read.bytes);
+    using Kind = files::ReadFailure::Kind;
+    switch (read.failure->kind) {
+    case Kind::Missing:
+        return QStringLiteral("файл не найден");
+    case Kind::Folder:
         return QStringLiteral("это папка, а нужен файл с вопросами (CSV или JSON lines)");
-    if (!S_ISREG(status.st_mode))
+    case Kind::NotRegular:
         return QStringLiteral("это не обычный файл, а нужен файл с вопросами (CSV или JSON lines)");
-    if (status.st_size > kMaxSetFileBytes)
-        return QStringLiteral("файл больше %1 МиБ (%2 байт): набор вопросов столько не занимает, это не он")
-            .arg(kMaxSetFileBytes >> 20)
-            .arg(qint64(status.st_size));
-    // Read to the end, but never past the limit, whatever the file grew to since.
-    QByteArray bytes(qsizetype(kMaxSetFileBytes) + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + size, std::size_t(bytes.size() - size));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return QStringLiteral("файл не прочитать: %1").arg(systemReason(errno));
-        if (got == 0)
-            break;
-        size += got;
-    }
-    if (size > kMaxSetFileBytes)
+    case Kind::TooLarge:
+        if (read.failure->size >= 0)
+            return QStringLiteral("файл больше %1 МиБ (%2 байт): набор вопросов столько не занимает, это не он")
+                .arg(kMaxSetFileBytes >> 20)
+                .arg(read.failure->size);
         return QStringLiteral("файл больше %1 МиБ: набор вопросов столько не занимает, это не он")
             .arg(kMaxSetFileBytes >> 20);
-    bytes.truncate(size);
-    return bytes;
+    case Kind::Unreadable:
+        break;
+    }
+    return QStringLiteral("файл не прочитать: %1").arg(files::systemReason(read.failure->error));
 }
 
 QString located(const QString& path, const SetProblem& problem) {

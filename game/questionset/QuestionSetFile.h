@@ -2,7 +2,7 @@
 // set a run plays with, or the list of everything wrong with it.
 #pragma once
 
-#include "game/QuestionSet.h"
+#include "questions/QuestionSet.h"
 
 #include <QStringList>
 
@@ -12,7 +12,7 @@ namespace game {
 constexpr qint64 kMaxSetFileBytes = 10 * 1024 * 1024;
 
 struct LoadedSet {
-    QuestionSet questions; // empty unless ok()
+    questions::QuestionSet questions; // empty unless ok()
     QStringList problems;  // "FILE:LINE: ..." ("FILE: ..." for the file as a whole), sorted by line
     bool ok() const { return problems.isEmpty(); }
 };
@@ -23,6 +23,6 @@ struct LoadedSet {
 LoadedSet loadQuestionSet(const QString& path);
 
 // One line: how many questions the set has, and how many in each level.
-QString setSummary(const QuestionSet& set);
+QString setSummary(const questions::QuestionSet& set);
 
 } // namespace game

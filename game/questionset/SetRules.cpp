@@ -1,14 +1,16 @@
 #include "game/questionset/SetRules.h"
 
-#include "game/questionset/ShownText.h"
+#include "questions/ShownText.h"
 #include "game/questionset/TextFit.h"
-#include "game/questionset/Windows1251.h"
+#include "questions/Windows1251.h"
 
 #include <QHash>
 
 #include <algorithm>
 
 namespace game {
+
+using namespace questions;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // texts that fit their labels in the game's fonts.
 #pragma once
 
-#include "game/questionset/SetRow.h"
+#include "questions/SetRow.h"
 
 #include <vector>
 
@@ -13,13 +13,13 @@ namespace game {
 // Every problem of `rows`, sorted by line. Texts are measured with the fonts
 // the window draws with: it needs a QGuiApplication and the embedded fonts
 // (assets::registerFonts()).
-std::vector<SetProblem> checkRows(const std::vector<SetRow>& rows);
+std::vector<questions::SetProblem> checkRows(const std::vector<questions::SetRow>& rows);
 
 // The set the rows make, rows in file order giving the slots. Meant for rows
 // that checkRows passed; a row whose level is outside 1..LevelCount is left out.
-QuestionSet toQuestionSet(const std::vector<SetRow>& rows);
+questions::QuestionSet toQuestionSet(const std::vector<questions::SetRow>& rows);
 
 // The questions of `set` as rows in level and slot order, the first on line 1.
-std::vector<SetRow> rowsOf(const QuestionSet& set);
+std::vector<questions::SetRow> rowsOf(const questions::QuestionSet& set);
 
 } // namespace game

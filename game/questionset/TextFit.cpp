@@ -1,9 +1,10 @@
 #include "game/questionset/TextFit.h"
 
-#include "game/PresentationRules.h"
-#include "ui/TForm1.h"
+#include "ui/TextSettings.h"
 
 namespace game {
+
+using namespace questions;
 
 namespace {
 
@@ -40,12 +41,12 @@ TextFit::TextFit()
                                                        kit::Label(ui::answerTextSettings(4))}} {}
 
 std::optional<QString> TextFit::questionMisfit(const QString& question) {
-    return misfit(question_, questionFontPixels(question), question, QStringLiteral("вопрос"),
+    return misfit(question_, ui::questionFontPixels(question), question, QStringLiteral("вопрос"),
                   QStringLiteral("поле вопроса"));
 }
 
 std::optional<QString> TextFit::answerMisfit(int answer, const QString& text) {
-    return misfit(answers_[std::size_t(answer - 1)], answerFontPixels(answer, text), text,
+    return misfit(answers_[std::size_t(answer - 1)], ui::answerFontPixels(answer, text), text,
                   QStringLiteral("ответ %1").arg(QChar(u'A' + answer - 1)), QStringLiteral("надпись"));
 }
 

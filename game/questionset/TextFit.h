@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/Label.h"
+#include "questions/SetShape.h"
 
 #include <QString>
 #include <array>
@@ -21,7 +22,7 @@ class TextFit {
 
   private:
     kit::Label question_;
-    std::array<kit::Label, 4> answers_;
+    std::array<kit::Label, questions::AnswerCount> answers_;
 };
 
 } // namespace game

@@ -27,7 +27,7 @@ struct Entry {
 
 std::vector<Entry> allQuestions() {
     std::vector<Entry> entries;
-    for (int level = 1; level <= game::LevelCount; ++level) {
+    for (int level = 1; level <= questions::LevelCount; ++level) {
         int slot = 1;
         for (const BankQuestion& row : game::bank::level(level))
             entries.push_back({level, slot++, row});
@@ -42,7 +42,7 @@ std::string where(const Entry& e) {
 // The rows go in level and slot order, so the line of a row is its place in allQuestions().
 TEST(BankContent, MeetsTheRulesOfEveryQuestionSet) {
     const std::vector<Entry> entries = allQuestions();
-    for (const game::SetProblem& problem : game::checkRows(game::rowsOf(game::builtInQuestions()))) {
+    for (const questions::SetProblem& problem : game::checkRows(game::rowsOf(game::builtInQuestions()))) {
         const std::string place =
             problem.line > 0 ? where(entries.at(std::size_t(problem.line - 1))) : "the bank";
         ADD_FAILURE() << place << ": " << problem.text.toStdString();

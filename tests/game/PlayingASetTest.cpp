@@ -11,7 +11,7 @@ namespace {
 // Level 1 holds two questions and every other level one, keyed A, B, C, D in turn.
 game::QuestionSet smallSet() {
     game::QuestionSet set;
-    for (int level = 1; level <= game::LevelCount; ++level)
+    for (int level = 1; level <= questions::LevelCount; ++level)
         for (int n = 1; n <= (level == 1 ? 2 : 1); ++n) {
             const QString tag = QStringLiteral("%1.%2").arg(level).arg(n);
             set.level(level).push_back({QStringLiteral("Вопрос ") + tag,
@@ -41,7 +41,7 @@ TEST(PlayingASet, SevenGamesAskEachLevelsQuestionsAndThenRepeatTheOneAskedLonges
         EXPECT_EQ(games[game][0], game % 2 == 0 ? first : second) << "game " << game + 1;
     // Every other level has its one question, asked again in every game.
     for (const QStringList& asked : games)
-        for (int level = 2; level <= game::LevelCount; ++level)
+        for (int level = 2; level <= questions::LevelCount; ++level)
             EXPECT_EQ(asked[level - 1], set.level(level)[0].question) << "level " << level;
 }
 

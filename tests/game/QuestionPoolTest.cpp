@@ -1,4 +1,5 @@
 // The pool and its loaders: what a load writes and what it leaves alone.
+#include "game/QuestionPool.h"
 #include "game/QuestionSet.h"
 #include "game/bank/Bank.h"
 

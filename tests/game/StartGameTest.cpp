@@ -132,7 +132,7 @@ TEST(PresentationRules, FontSizeBoundaries) {
     };
     for (const auto& c : cases) {
         const QString text(c.length, QLatin1Char('x'));
-        const int pixels = c.answer ? game::answerFontPixels(c.answer, text) : game::questionFontPixels(text);
+        const int pixels = c.answer ? ui::answerFontPixels(c.answer, text) : ui::questionFontPixels(text);
         EXPECT_EQ(pixels, c.pixels) << "answer " << c.answer << " length " << c.length;
     }
 }

@@ -1,7 +1,8 @@
 // exportSet: a new file, whole, in the format its name asks for; never over another file.
+#include "game/QuestionSet.h"
 #include "SetFiles.h"
 
-#include "game/questionset/SetWriter.h"
+#include "questions/formats/SetWriter.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -26,13 +27,13 @@ TEST(ExportSet, WritesTheFormatItsExtensionNames) {
         const char* name;
         QByteArray expected;
     } cases[] = {
-        {"bank.csv", game::csvOf(bank)},          {"bank.CSV", game::csvOf(bank)},
-        {"bank.jsonl", game::jsonLinesOf(bank)},  {"bank.json", game::jsonLinesOf(bank)},
-        {"bank.ndjson", game::jsonLinesOf(bank)},
+        {"bank.csv", questions::csvOf(bank)},          {"bank.CSV", questions::csvOf(bank)},
+        {"bank.jsonl", questions::jsonLinesOf(bank)},  {"bank.json", questions::jsonLinesOf(bank)},
+        {"bank.ndjson", questions::jsonLinesOf(bank)},
     };
     for (const auto& c : cases) {
         const QString path = scratch.path(c.name);
-        EXPECT_EQ(game::exportSet(path, bank), std::nullopt) << c.name;
+        EXPECT_EQ(questions::exportSet(path, bank), std::nullopt) << c.name;
         EXPECT_EQ(contents(path), c.expected) << c.name;
         EXPECT_TRUE(QFileInfo(path).permissions() & QFile::ReadOther) << c.name;
     }
@@ -44,7 +45,7 @@ TEST(ExportSet, WritesTheFormatItsExtensionNames) {
 TEST(ExportSet, NeverOverwritesAFile) {
     const Scratch scratch;
     const QString path = scratch.write("mine", "mine.csv");
-    EXPECT_EQ(game::exportSet(path, game::builtInQuestions()),
+    EXPECT_EQ(questions::exportSet(path, game::builtInQuestions()),
               path + ": такой файл уже есть, а выгрузка не пишет поверх файлов: выберите другое имя");
     EXPECT_EQ(contents(path), "mine");
     EXPECT_EQ(filesIn(scratch), QStringList{"mine.csv"});
@@ -53,11 +54,11 @@ TEST(ExportSet, NeverOverwritesAFile) {
 TEST(ExportSet, RefusesWhatItCannotWrite) {
     const Scratch scratch;
     const QString unknown = scratch.path("bank.txt");
-    EXPECT_EQ(game::exportSet(unknown, game::builtInQuestions()),
+    EXPECT_EQ(questions::exportSet(unknown, game::builtInQuestions()),
               unknown + ": не понять, в каком виде писать: имя должно кончаться на .csv (таблица) или .jsonl "
                         "(JSON lines)");
     const QString noFolder = scratch.path("no-such-folder/bank.csv");
-    EXPECT_EQ(game::exportSet(noFolder, game::builtInQuestions()),
+    EXPECT_EQ(questions::exportSet(noFolder, game::builtInQuestions()),
               noFolder + ": не создать файл: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_TRUE(filesIn(scratch).isEmpty());
 }

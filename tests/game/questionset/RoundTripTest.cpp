@@ -1,16 +1,16 @@
 // The writers' output reads back as the set it was written from, every space kept.
 #include "game/QuestionSet.h"
-#include "game/questionset/SetReader.h"
+#include "questions/formats/SetReader.h"
 #include "game/questionset/SetRules.h"
-#include "game/questionset/SetWriter.h"
+#include "questions/formats/SetWriter.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 void expectReadsBackAsTheBank(const QByteArray& bytes) {
-    const game::SetReading reading = game::readSet(bytes);
-    for (const game::SetProblem& problem : reading.problems)
+    const questions::SetReading reading = questions::readSet(bytes);
+    for (const questions::SetProblem& problem : reading.problems)
         ADD_FAILURE() << problem.line << ": " << problem.text.toStdString();
     EXPECT_EQ(reading.rows.size(), 258u);
     EXPECT_TRUE(game::checkRows(reading.rows).empty());
@@ -18,7 +18,7 @@ void expectReadsBackAsTheBank(const QByteArray& bytes) {
 }
 
 TEST(QuestionSetRoundTrip, CsvOfTheBankReadsBackAsTheBank) {
-    const QByteArray csv = game::csvOf(game::builtInQuestions());
+    const QByteArray csv = questions::csvOf(game::builtInQuestions());
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF"
                                "level;question;a;b;c;d;key\r\n"));
     EXPECT_TRUE(
@@ -28,7 +28,7 @@ TEST(QuestionSetRoundTrip, CsvOfTheBankReadsBackAsTheBank) {
 }
 
 TEST(QuestionSetRoundTrip, JsonLinesOfTheBankReadBackAsTheBank) {
-    const QByteArray json = game::jsonLinesOf(game::builtInQuestions());
+    const QByteArray json = questions::jsonLinesOf(game::builtInQuestions());
     EXPECT_TRUE(json.startsWith(
         "{\"level\":1,\"slot\":1,\"question\":\"Что произойдёт если пользователь в течении долгого времени "
         "не "
@@ -49,8 +49,8 @@ TEST(QuestionSetRoundTrip, AwkwardTextsSurviveBothWriters) {
                             {QStringLiteral(" с пробелом впереди"), QStringLiteral("с пробелом в конце "),
                              QStringLiteral("перенос\r\nстроки"), QStringLiteral("таб\tуляция")},
                             4});
-    for (const QByteArray& bytes : {game::csvOf(set), game::jsonLinesOf(set)}) {
-        const game::SetReading reading = game::readSet(bytes);
+    for (const QByteArray& bytes : {questions::csvOf(set), questions::jsonLinesOf(set)}) {
+        const questions::SetReading reading = questions::readSet(bytes);
         EXPECT_TRUE(reading.problems.empty()) << bytes.toStdString();
         EXPECT_TRUE(game::toQuestionSet(reading.rows) == set) << bytes.toStdString();
     }

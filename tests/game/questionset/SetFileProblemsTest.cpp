@@ -1,4 +1,5 @@
 // Loading set files: each broken file gives exactly its problems, with their lines.
+#include "game/QuestionSet.h"
 #include "BrokenSets.h"
 
 #include <QtTest/QTest>

@@ -1,0 +1,16 @@
+// The shape every question set has, the built-in bank and a player's own alike.
+#pragma once
+
+namespace questions {
+
+// A game asks one question of each level, question N of level N; the main window has a
+// hidden loader button for each, and the bank, the sets and the pool hold this many levels.
+constexpr int LevelCount = 15;
+
+// The most questions a level may hold: the pool's slots.
+constexpr int PoolCapacity = 30;
+
+// The answers of every question, shown as A, B, C and D.
+constexpr int AnswerCount = 4;
+
+} // namespace questions

@@ -1,0 +1,102 @@
+#include "questions/formats/CsvRecords.h"
+
+#include "questions/TextLines.h"
+
+#include <csv.h>
+
+namespace questions {
+
+namespace {
+
+const QString kQuoteOutOfPlace =
+    QStringLiteral("кавычка не на месте: ячейку с кавычками, разделителем или переносом строки заключите в "
+                   "кавычки целиком, а кавычки внутри неё удвойте");
+
+// Blanks are part of a cell: an answer may end in one.
+int noSpaces(unsigned char) {
+    return 0;
+}
+
+// libcsv reports cells and record ends but not lines, so the text is fed a line
+// at a time and each record is given the line it started on.
+class Records {
+  public:
+    explicit Records(char separator) {
+        // Strict: a quote out of place is an error with its line, not a cell read some other way.
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&parser_, static_cast<unsigned char>(separator));
+        csv_set_space_func(&parser_, noSpaces);
+    }
+    ~Records() { csv_free(&parser_); }
+    Records(const Records&) = delete;
+    Records& operator=(const Records&) = delete;
+
+    // False after a parse error on `line`.
+    bool feed(QByteArrayView text, int line) {
+        const bool inRecordBefore = inRecord_;
+        if (!inRecord_)
+            start_ = line;
+        recordEnded_ = false;
+        if (csv_parse(&parser_, text.data(), std::size_t(text.size()), onCell, onRecordEnd, this) !=
+            std::size_t(text.size())) {
+            result_.error = inRecordBefore ? unclosedUntil(line) : SetProblem{line, kQuoteOutOfPlace};
+            return false;
+        }
+        // A line that is nothing but its end starts no record; any other that ends none leaves one open.
+        inRecord_ = !recordEnded_ && (inRecordBefore || !withoutLineEnd(text).isEmpty());
+        return true;
+    }
+
+    // The records up to the end of the text, or up to the error.
+    CsvRecords finish() {
+        if (!result_.error && csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
+            result_.error = SetProblem{
+                start_,
+                QStringLiteral("кавычка, открытая в этой строке, не закрыта до конца файла: закройте её")};
+        return std::move(result_);
+    }
+
+  private:
+    // A record still open from an earlier line is a quote left open there: libcsv
+    // took every line since into one cell and only stumbled on `line`. The record
+    // is reported where it began, so that the lines it swallowed are not lost from view.
+    SetProblem unclosedUntil(int line) const {
+        return {start_, QStringLiteral(
+                            "кавычка, открытая в строке %1, закрывается только в строке %2: "
+                            "всё между ними прочитано как одна ячейка; закройте кавычку там, где кончается "
+                            "ячейка, а кавычки внутри неё удвойте")
+                            .arg(QString::number(start_), QString::number(line))};
+    }
+
+    static void onCell(void* cell, std::size_t size, void* self) {
+        static_cast<Records*>(self)->cells_.append(
+            QString::fromUtf8(static_cast<const char*>(cell), qsizetype(size)));
+    }
+
+    static void onRecordEnd(int, void* self) {
+        Records& records = *static_cast<Records*>(self);
+        records.result_.records.push_back({records.start_, std::move(records.cells_)});
+        records.cells_.clear();
+        records.recordEnded_ = true;
+    }
+
+    csv_parser parser_;
+    CsvRecords result_;
+    QStringList cells_;
+    int start_ = 1;
+    bool inRecord_ = false;
+    bool recordEnded_ = false;
+};
+
+} // namespace
+
+CsvRecords readCsvRecords(QByteArrayView utf8, char separator) {
+    Records records(separator);
+    int line = 0;
+    for (const QByteArrayView text : physicalLines(utf8))
+        if (!records.feed(text, ++line))
+            break;
+    return records.finish();
+}
+
+} // namespace questions

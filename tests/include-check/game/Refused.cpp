@@ -1,0 +1,4 @@
+// clang-format off
+// kit's inside is kit's alone.
+#include "kit/Form.h"
+#include "kit/detail/FormWidget.h"
