@@ -69,7 +69,7 @@ Command parseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return refuse(
-                QStringLiteral("неизвестный ключ «%1»").arg(parser.unknownOptionNames().constFirst()));
+                QStringLiteral("неизвестный параметр «%1»").arg(parser.unknownOptionNames().constFirst()));
         return refuse(valueProblem(arguments));
     }
     if (parser.isSet(kHelp))

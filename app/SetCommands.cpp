@@ -3,8 +3,8 @@
 #include "app/RunningProgram.h"
 #include "game/QuestionSet.h"
 #include "game/questionset/QuestionSetFile.h"
-#include "questions/formats/SetWriter.h"
 #include "kit/ErrorReport.h"
+#include "questions/formats/SetWriter.h"
 
 #include <cstdio>
 
@@ -29,6 +29,12 @@ QString boxText(const QStringList& problems) {
 
 } // namespace
 
+void reportWarnings(const QStringList& warnings) {
+    for (const QString& warning : warnings)
+        printLine(stderr, warning);
+    std::fflush(stderr);
+}
+
 void reportProblems(const QStringList& problems, bool inBox) {
     for (const QString& problem : problems)
         printLine(stderr, problem);
@@ -43,7 +49,10 @@ int checkSet(const QString& file) {
         reportProblems(loaded.problems, false);
         return kRefusedStatus;
     }
-    printLine(stdout, file + QStringLiteral(": ") + game::setSummary(loaded.questions));
+    for (const QString& line : game::setSummary(loaded))
+        printLine(stdout, file + QStringLiteral(": ") + line);
+    std::fflush(stdout);
+    reportWarnings(loaded.warnings);
     return 0;
 }
 

@@ -82,6 +82,7 @@ int play(int argc, char* argv[], const app::Command& command) {
             app::reportProblems(set->problems, !isatty(STDERR_FILENO));
             return app::kRefusedStatus;
         }
+        app::reportWarnings(set->warnings);
     }
 
     kit::RealClock clock;

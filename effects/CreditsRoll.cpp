@@ -1,6 +1,7 @@
 #include "effects/Credits.h"
 #include "effects/ScreenEffects.h"
 #include "game/GameState.h"
+#include "questions/SetShape.h"
 #include "ui/TForm1.h"
 
 namespace effects {
@@ -12,7 +13,7 @@ constexpr int kLastSlide = 7;
 constexpr int kSlideDrawBound = 17;
 constexpr int kAlternateFrom = 15;
 
-const QString kLastGame = QStringLiteral("7");
+const QString kLastGame = QString::number(questions::GamesInRun);
 // The eighth tick blanks the slide area, the tenth stops the roll.
 constexpr int kBlankingSlide = 8;
 constexpr int kStoppingSlide = 10;

@@ -18,12 +18,12 @@ struct ReadFailure {
         Unreadable, // the system refused: see `error`
     };
     Kind kind;
-    int error = 0;   // the errno value behind Missing and Unreadable
+    int error = 0;    // the errno value behind Missing and Unreadable
     qint64 size = -1; // TooLarge: the size the file said it had, or -1 when it grew while read
 };
 
 struct FileRead {
-    QByteArray bytes;                  // empty when failed
+    QByteArray bytes; // empty when failed
     std::optional<ReadFailure> failure;
 };
 

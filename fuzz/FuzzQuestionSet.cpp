@@ -1,8 +1,8 @@
 // libFuzzer entry point: feeds arbitrary bytes to the question-set reader and the rules, which
 // must take anything without a crash and keep their promises about lines and order.
 #include "assets/Fonts.h"
-#include "questions/formats/SetReader.h"
 #include "game/questionset/SetRules.h"
+#include "questions/formats/SetReader.h"
 
 #include <QGuiApplication>
 

@@ -29,8 +29,9 @@ int main(int argc, char* argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
-    bool written = write(folder, QStringLiteral("bank.csv"), questions::csvOf(game::builtInQuestions())) &&
-                   write(folder, QStringLiteral("bank.jsonl"), questions::jsonLinesOf(game::builtInQuestions()));
+    bool written =
+        write(folder, QStringLiteral("bank.csv"), questions::csvOf(game::builtInQuestions())) &&
+        write(folder, QStringLiteral("bank.jsonl"), questions::jsonLinesOf(game::builtInQuestions()));
     const QDir examples(QStringLiteral(EXAMPLES_DIR));
     for (const QString& name : examples.entryList(QDir::Files)) {
         QFile example(examples.filePath(name));

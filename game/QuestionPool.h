@@ -29,7 +29,9 @@ struct QuestionPool {
     // copies that level of the source into the pool.
     void LoadLevel(int level);
 
-    const QString& answer(int slot, int answer) const { return AnswerText[AnswerCount * (slot - 1) + answer]; }
+    const QString& answer(int slot, int answer) const {
+        return AnswerText[AnswerCount * (slot - 1) + answer];
+    }
 
   private:
     const QuestionSet& source_;

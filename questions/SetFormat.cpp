@@ -33,8 +33,8 @@ const std::initializer_list<Names> kNames = {
     {Column::D, AnswerNaming::Numbered, {u"ответ 4", u"answer 4"}},
     {Column::Key,
      {},
-     {u"key", u"ответ", u"правильный ответ", u"верный ответ", u"correct", u"correct answer", u"correct answers",
-      u"correct answer(s)"}},
+     {u"key", u"ответ", u"ключ", u"правильный ответ", u"верный ответ", u"correct", u"correct answer",
+      u"correct answers", u"correct answer(s)"}},
 };
 
 // Kahoot's template says what it wants of a column after its name.
@@ -56,7 +56,8 @@ HeaderName headerName(const QString& cell) {
         for (const char16_t* known : names.names)
             if (name == QStringView(known))
                 return {HeaderName::Kind::Column, names.column, names.naming};
-    if (std::ranges::any_of(kIgnoredNames, [&](const char16_t* ignored) { return name == QStringView(ignored); }))
+    if (std::ranges::any_of(kIgnoredNames,
+                            [&](const char16_t* ignored) { return name == QStringView(ignored); }))
         return {HeaderName::Kind::Ignored};
     return {};
 }

@@ -1,4 +1,5 @@
-// What reading a set file gives: its rows and the problems that kept rows out.
+// What reading a set file gives: its rows, the problems that kept rows out, the
+// warnings that did not, and what the file was found to be.
 #pragma once
 
 #include "questions/SetRow.h"
@@ -10,6 +11,10 @@ namespace questions {
 struct SetReading {
     std::vector<SetRow> rows;
     std::vector<SetProblem> problems;
+    std::vector<SetProblem> warnings;
+    QString format;   // "CSV", "таблица Excel (.xlsx)", "Moodle XML"…
+    QString encoding; // of a text file: "UTF-8", "Windows-1251"…; empty for others
+    QString where; // where in the file the questions are: "лист «Вопросы», заголовок в строке 8"
 };
 
 } // namespace questions

@@ -10,6 +10,10 @@ constexpr int LevelCount = 15;
 // The most questions a level may hold: the pool's slots.
 constexpr int PoolCapacity = 30;
 
+// The games of one run. No question is asked twice in a run, so a level with
+// fewer questions than this runs out of new ones.
+constexpr int GamesInRun = 7;
+
 // The answers of every question, shown as A, B, C and D.
 constexpr int AnswerCount = 4;
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kNormalPoints = 12;
 constexpr int kReducedPoints = 10;
-constexpr int kQuestionLengthLimit = 125;
-// Answer B has a length limit of its own; A, C and D share the other.
 constexpr int kAnswerBLengthLimit = 65;
 constexpr int kAnswerLengthLimit = 55;
 
@@ -47,8 +45,12 @@ int questionFontPixels(const QString& question) {
     return fontPixels(question.size(), kQuestionLengthLimit);
 }
 
+int answerLengthLimit(int answer) {
+    return answer == 2 ? kAnswerBLengthLimit : kAnswerLengthLimit;
+}
+
 int answerFontPixels(int answer, const QString& text) {
-    return fontPixels(text.size(), answer == 2 ? kAnswerBLengthLimit : kAnswerLengthLimit);
+    return fontPixels(text.size(), answerLengthLimit(answer));
 }
 
 } // namespace ui

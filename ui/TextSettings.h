@@ -16,8 +16,12 @@ inline const kit::Font kText{.pixelSize = 16, .bold = true};
 kit::LabelSettings questionTextSettings();
 kit::LabelSettings answerTextSettings(int answer);
 
-// Font heights in pixels: 12 pt, or 10 pt for a text over its length limit
-// (125 characters for the question, 55 for answers A, C and D, 65 for B).
+// A text longer than its limit gets the smaller font. Answer B has a limit of its own;
+// A, C and D share the other.
+constexpr int kQuestionLengthLimit = 125;
+int answerLengthLimit(int answer);
+
+// Font heights in pixels: 12 pt, or 10 pt for a text over its length limit.
 int questionFontPixels(const QString& question);
 int answerFontPixels(int answer, const QString& text);
 

@@ -2,9 +2,9 @@
 
 #include "files/RegularFile.h"
 
+#include "game/questionset/SetRules.h"
 #include "questions/RussianCount.h"
 #include "questions/formats/SetReader.h"
-#include "game/questionset/SetRules.h"
 
 #include <algorithm>
 #include <variant>
@@ -30,7 +30,8 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
         return QStringLiteral("это не обычный файл, а нужен файл с вопросами (CSV или JSON lines)");
     case Kind::TooLarge:
         if (read.failure->size >= 0)
-            return QStringLiteral("файл больше %1 МиБ (%2 байт): набор вопросов столько не занимает, это не он")
+            return QStringLiteral(
+                       "файл больше %1 МиБ (%2 байт): набор вопросов столько не занимает, это не он")
                 .arg(kMaxSetFileBytes >> 20)
                 .arg(read.failure->size);
         return QStringLiteral("файл больше %1 МиБ: набор вопросов столько не занимает, это не он")
@@ -42,9 +43,36 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
 }
 
 QString located(const QString& path, const SetProblem& problem) {
-    return problem.line > 0
-               ? QStringLiteral("%1:%2: %3").arg(path, QString::number(problem.line), problem.text)
-               : QStringLiteral("%1: %2").arg(path, problem.text);
+    if (problem.line <= 0)
+        return QStringLiteral("%1: %2").arg(path, problem.text);
+    QString text = problem.text;
+    if (!problem.column.isEmpty())
+        text = QStringLiteral("столбец %1: %2").arg(problem.column, text);
+    if (problem.fileLine > 0 && problem.fileLine != problem.line)
+        text += QStringLiteral(" (строка файла %1)").arg(problem.fileLine);
+    return QStringLiteral("%1:%2: %3").arg(path, QString::number(problem.line), text);
+}
+
+QString formatOf(const SetReading& reading) {
+    QStringList parts{reading.format};
+    for (const QString& part : {reading.encoding, reading.where})
+        if (!part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
+}
+
+// Levels that a run of seven games will repeat questions of, in one warning.
+std::optional<SetProblem> repeatWarning(const QuestionSet& set) {
+    QStringList levels;
+    for (int level = 1; level <= LevelCount; ++level)
+        if (set.level(level).size() < GamesInRun)
+            levels << QString::number(level);
+    if (levels.isEmpty())
+        return std::nullopt;
+    return SetProblem{0, QStringLiteral("в %1 %2 меньше %3 вопросов: за %3 игр подряд вопросы повторятся")
+                             .arg(levels.size() == 1 ? QStringLiteral("уровне") : QStringLiteral("уровнях"),
+                                  levels.join(QStringLiteral(", ")))
+                             .arg(GamesInRun)};
 }
 
 // The problems of the file: the reader's, then the rules'. When the reader kept
@@ -64,27 +92,48 @@ std::vector<SetProblem> problemsOf(const SetReading& reading) {
 LoadedSet loadQuestionSet(const QString& path) {
     std::variant<QByteArray, QString> bytes = fileBytes(path);
     if (const QString* problem = std::get_if<QString>(&bytes))
-        return {{}, {located(path, {0, *problem})}};
+        return {{}, {located(path, {0, *problem})}, {}, {}};
     const SetReading reading = readSet(std::get<QByteArray>(bytes));
     LoadedSet loaded;
     for (const SetProblem& problem : problemsOf(reading))
         loaded.problems << located(path, problem);
-    if (loaded.ok())
+    loaded.format = formatOf(reading);
+    std::vector<SetProblem> warnings = reading.warnings;
+    if (loaded.ok()) {
         loaded.questions = toQuestionSet(reading.rows);
+        if (std::optional<SetProblem> repeats = repeatWarning(loaded.questions))
+            warnings.insert(warnings.begin(), *repeats);
+    }
+    for (const SetProblem& warning : warnings)
+        loaded.warnings << located(path, {warning.line, QStringLiteral("предупреждение: ") + warning.text,
+                                          warning.column, warning.fileLine});
     return loaded;
 }
 
-QString setSummary(const QuestionSet& set) {
+QStringList setSummary(const LoadedSet& loaded) {
     QStringList counts;
     int total = 0;
-    for (const std::vector<Question>& level : set.levels) {
+    const Question* first = nullptr;
+    for (const std::vector<Question>& level : loaded.questions.levels) {
         counts << QString::number(level.size());
         total += int(level.size());
+        if (!first && !level.empty())
+            first = &level.front();
     }
-    return QStringLiteral("%1; по уровням с 1 по %2: %3")
-        .arg(russianCount(total, "вопрос", "вопроса", "вопросов"))
-        .arg(LevelCount)
-        .arg(counts.join(QStringLiteral(", ")));
+    QStringList summary{loaded.format, QStringLiteral("%1; по уровням с 1 по %2: %3")
+                                           .arg(russianCount(total, "вопрос", "вопроса", "вопросов"))
+                                           .arg(LevelCount)
+                                           .arg(counts.join(QStringLiteral(", ")))};
+    if (first) {
+        QStringList answers;
+        for (int answer = 1; answer <= AnswerCount; ++answer)
+            answers << QStringLiteral("%1: %2").arg(QChar(u'A' + answer - 1),
+                                                    first->answers[std::size_t(answer - 1)]);
+        summary << QStringLiteral("первый вопрос: %1 — %2; верный ответ %3")
+                       .arg(first->question, answers.join(QStringLiteral("; ")),
+                            QChar(u'A' + first->key - 1));
+    }
+    return summary;
 }
 
 } // namespace game

@@ -13,7 +13,11 @@ constexpr qint64 kMaxSetFileBytes = 10 * 1024 * 1024;
 
 struct LoadedSet {
     questions::QuestionSet questions; // empty unless ok()
-    QStringList problems;  // "FILE:LINE: ..." ("FILE: ..." for the file as a whole), sorted by line
+    // "FILE:ROW: ..." ("FILE: ..." for the file as a whole), sorted by row: a row as a
+    // spreadsheet shows it, with its column and, where it differs, the text file's line.
+    QStringList problems;
+    QStringList warnings; // the same way; they never keep a set from being played
+    QString format;       // "CSV, UTF-8, заголовок в строке 1"
     bool ok() const { return problems.isEmpty(); }
 };
 
@@ -22,7 +26,8 @@ struct LoadedSet {
 // the embedded fonts (assets::registerFonts()).
 LoadedSet loadQuestionSet(const QString& path);
 
-// One line: how many questions the set has, and how many in each level.
-QString setSummary(const questions::QuestionSet& set);
+// What a good set was read as: its format, how many questions it has and in each
+// level, and its first question as read, so that garbled text shows at once.
+QStringList setSummary(const LoadedSet& set);
 
 } // namespace game

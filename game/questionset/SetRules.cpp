@@ -1,7 +1,7 @@
 #include "game/questionset/SetRules.h"
 
-#include "questions/ShownText.h"
 #include "game/questionset/TextFit.h"
+#include "questions/ShownText.h"
 #include "questions/Windows1251.h"
 
 #include <QHash>
@@ -26,20 +26,46 @@ bool levelInRange(int level) {
     return level >= 1 && level <= LevelCount;
 }
 
-// The first character of `text` that the labels cannot show as it is; `where` is "в вопросе", "в ответе B".
-// Characters, not UTF-16 units: a character beyond the BMP is shown whole.
+// A longer cell is no question or answer of this game, and is refused before it is measured.
+constexpr qsizetype kLongestCell = 1000;
+
+// What in `text` the labels cannot show as it is; `where` is "в вопросе", "в ответе B". A line break or
+// a control character comes first; else every character outside the code page, each once, in one
+// message. Characters, not UTF-16 units: a character beyond the BMP is shown whole.
 std::optional<QString> characterProblem(const QString& text, const QString& where) {
+    QStringList outside;
     for (const char32_t c : QStringView(text).toUcs4()) {
         if (isLineBreak(c))
             return QStringLiteral("%1 перенос строки: надписи переносят текст сами, уберите его").arg(where);
         if (QChar::category(c) == QChar::Other_Control)
             return QStringLiteral("%1 управляющий знак %2: уберите его").arg(where, codePointName(c));
-        if (!inWindows1251(c))
-            return QStringLiteral("%1 знак «%2» (%3) не из кириллицы Windows (1251): шрифты игры его не "
-                                  "нарисуют, замените его")
-                .arg(where, shownCharacter(c), codePointName(c));
+        const QString shown = QStringLiteral("«%1» (%2)").arg(shownCharacter(c), codePointName(c));
+        if (!inWindows1251(c) && !outside.contains(shown))
+            outside << shown;
     }
-    return std::nullopt;
+    if (outside.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("%1 %2 %3 не из кириллицы Windows (1251): шрифты игры %4 не нарисуют, замените %4")
+        .arg(where, outside.size() == 1 ? QStringLiteral("знак") : QStringLiteral("знаки"),
+             outside.join(QStringLiteral(", ")),
+             outside.size() == 1 ? QStringLiteral("его") : QStringLiteral("их"));
+}
+
+// "4–15", "3, 4, 7–9": the levels, runs of three or more as one.
+QString levelRuns(const std::vector<int>& levels) {
+    QStringList runs;
+    for (std::size_t first = 0; first < levels.size();) {
+        std::size_t last = first;
+        while (last + 1 < levels.size() && levels[last + 1] == levels[last] + 1)
+            ++last;
+        if (last - first >= 2)
+            runs << QStringLiteral("%1–%2").arg(levels[first]).arg(levels[last]);
+        else
+            for (std::size_t level = first; level <= last; ++level)
+                runs << QString::number(levels[level]);
+        first = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
 }
 
 // Two answers are alike when they read the same to a player: equal once blanks are
@@ -63,27 +89,33 @@ class RowChecker {
         const auto unmeasured = std::optional<QString>();
         checkText(row, row.question.question, QStringLiteral("вопрос"), QStringLiteral("в вопросе"),
                   [&](const QString& text) { return measured ? fit_.questionMisfit(text) : unmeasured; });
-        for (int answer = 1; answer <= 4; ++answer)
+        for (int answer = 1; answer <= AnswerCount; ++answer)
             checkText(row, row.question.answers[std::size_t(answer - 1)],
                       QStringLiteral("ответ %1").arg(answerLetter(answer)),
                       QStringLiteral("в ответе %1").arg(answerLetter(answer)), [&](const QString& text) {
                           return measured ? fit_.answerMisfit(answer, text) : unmeasured;
                       });
         checkAnswersDiffer(row);
-        if (row.question.key < 1 || row.question.key > 4)
+        if (!row.keyRefused && (row.question.key < 1 || row.question.key > AnswerCount))
             report(row,
                    QStringLiteral("ключ %1: укажите номер верного ответа от 1 до 4 (или букву от A до D)")
                        .arg(row.question.key));
     }
 
-    // A level missing altogether is a problem of the file as a whole.
+    // Levels missing altogether are a problem of the file as a whole, named in one message.
     void checkEveryLevelPresent() {
+        std::vector<int> missing;
         for (int level = 1; level <= LevelCount; ++level)
             if (levels_[level - 1].count == 0)
-                problems_.push_back(
-                    {0, QStringLiteral("нет ни одного вопроса уровня %1: нужны все уровни с 1 по %2")
-                            .arg(level)
-                            .arg(LevelCount)});
+                missing.push_back(level);
+        if (int(missing.size()) == LevelCount)
+            problems_.push_back({0, QStringLiteral("в наборе нет ни одного вопроса")});
+        else if (!missing.empty())
+            problems_.push_back(
+                {0, QStringLiteral("нет вопросов %1 %2: нужны все уровни с 1 по %3")
+                        .arg(missing.size() == 1 ? QStringLiteral("уровня") : QStringLiteral("уровней"),
+                             levelRuns(missing))
+                        .arg(LevelCount)});
     }
 
   private:
@@ -93,7 +125,9 @@ class RowChecker {
         QHash<QString, int> questions;
     };
 
-    void report(const SetRow& row, const QString& text) { problems_.push_back({row.line, text}); }
+    void report(const SetRow& row, const QString& text) {
+        problems_.push_back({row.line, text, {}, row.fileLine});
+    }
 
     // Whether the row is within its level's capacity.
     bool checkLevel(const SetRow& row) {
@@ -131,6 +165,14 @@ class RowChecker {
             report(row, QStringLiteral("%1 пуст: впишите текст").arg(what));
             return;
         }
+        if (text.size() > kLongestCell) {
+            report(row,
+                   QStringLiteral("%1 длиной %2 знаков, а в ячейке может быть не больше %3: сократите его")
+                       .arg(what)
+                       .arg(text.size())
+                       .arg(kLongestCell));
+            return;
+        }
         if (const std::optional<QString> problem = characterProblem(text, where)) {
             report(row, *problem);
             return;
@@ -140,8 +182,8 @@ class RowChecker {
     }
 
     void checkAnswersDiffer(const SetRow& row) {
-        const std::array<QString, 4>& answers = row.question.answers;
-        for (int later = 2; later <= 4; ++later)
+        const std::array<QString, AnswerCount>& answers = row.question.answers;
+        for (int later = 2; later <= AnswerCount; ++later)
             for (int earlier = 1; earlier < later; ++earlier) {
                 const QString form = alikeForm(answers[std::size_t(later - 1)]);
                 if (!form.isEmpty() && form == alikeForm(answers[std::size_t(earlier - 1)])) {

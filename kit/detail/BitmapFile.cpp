@@ -15,8 +15,8 @@ QByteArray readBitmapFileBytes(const QString& path) {
         return std::move(read.bytes);
     if (read.failure->kind == files::ReadFailure::Kind::TooLarge)
         throw Error(QString::fromLatin1(bmp::kNotValidText));
-    throw Error(
-        QString::fromLatin1(bmp::kCannotOpenText).arg(absolutePath, files::systemReason(read.failure->error)));
+    throw Error(QString::fromLatin1(bmp::kCannotOpenText)
+                    .arg(absolutePath, files::systemReason(read.failure->error)));
 }
 
 } // namespace kit

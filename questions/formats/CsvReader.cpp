@@ -1,9 +1,10 @@
 #include "questions/formats/CsvReader.h"
 
-#include "questions/formats/CellValues.h"
-#include "questions/formats/CsvHeader.h"
-#include "questions/RussianCount.h"
+#include "questions/SetFormat.h"
 #include "questions/TextLines.h"
+#include "questions/formats/CsvRecords.h"
+#include "questions/formats/TableHeader.h"
+#include "questions/formats/TableReader.h"
 
 #include <algorithm>
 
@@ -11,69 +12,71 @@ namespace questions {
 
 namespace {
 
-bool allBlank(const QStringList& cells) {
-    return std::ranges::all_of(cells, [](const QString& cell) { return cell.trimmed().isEmpty(); });
-}
-
-QString cellText(const CsvRecord& record, const CsvHeader& header, Column column) {
-    return record.cells[header.cellOf[column]].normalized(QString::NormalizationForm_C);
-}
-
-// Adds the row a record holds, or the problems that keep it out.
-void readRow(const CsvRecord& record, const CsvHeader& header, SetReading& reading) {
-    const int used = cellsUsed(record.cells, header.width);
-    if (used != header.width) {
-        reading.problems.push_back(
-            {record.line,
-             QStringLiteral("в строке %1, а столбцов в заголовке %2: %3")
-                 .arg(russianCount(used, "ячейка", "ячейки", "ячеек"), QString::number(header.width),
-                      used < header.width ? QStringLiteral("заполните все столбцы")
-                                          : QStringLiteral("уберите лишние ячейки, а текст с разделителем "
-                                                           "заключите в кавычки"))});
-        return;
+Table tableOf(const std::vector<CsvRecord>& records) {
+    Table table{{}, true};
+    for (const CsvRecord& record : records) {
+        TableRow row{record.row, record.line != record.row ? record.line : 0, {}};
+        for (const QString& cell : record.cells)
+            row.cells.push_back({cell});
+        table.rows.push_back(std::move(row));
     }
-    const CellValue level = levelCell(record.cells[header.cellOf[LevelColumn]]);
-    const CellValue key = keyCell(record.cells[header.cellOf[KeyColumn]]);
-    for (const CellValue& value : {level, key})
-        if (!value.problem.isEmpty())
-            reading.problems.push_back({record.line, value.problem});
-    if (!level.problem.isEmpty() || !key.problem.isEmpty())
-        return;
-    reading.rows.push_back({record.line,
-                            level.value,
-                            {cellText(record, header, QuestionColumn),
-                             {cellText(record, header, AColumn), cellText(record, header, BColumn),
-                              cellText(record, header, CColumn), cellText(record, header, DColumn)},
-                             key.value}});
+    return table;
+}
+
+// How many header names the first rows show when split by `separator`.
+int headerNamesUnder(const CsvRecords& records) {
+    int most = 0;
+    for (const CsvRecord& record : records.records) {
+        if (record.row > kHeaderSearchRows)
+            break;
+        TableRow row{record.row, 0, {}};
+        for (const QString& cell : record.cells)
+            row.cells.push_back({cell});
+        most = std::max(most, recognisedCells(row));
+    }
+    return most;
+}
+
+// The separator found most often outside quotes on the first line that is not blank.
+char commonestSeparator(QByteArrayView utf8) {
+    const std::vector<QByteArrayView> lines = physicalLines(utf8);
+    const auto first = std::ranges::find_if(
+        lines, [](QByteArrayView line) { return !withoutLineEnd(line).trimmed().isEmpty(); });
+    std::array<int, kSeparators.size()> counts{};
+    bool quoted = false;
+    for (const char c : first == lines.end() ? QByteArrayView() : *first) {
+        quoted ^= c == '"';
+        for (std::size_t i = 0; i < kSeparators.size(); ++i)
+            counts[i] += !quoted && c == kSeparators[i];
+    }
+    return kSeparators[std::size_t(std::ranges::max_element(counts) - counts.begin())];
 }
 
 } // namespace
 
 SetReading readCsv(QByteArrayView utf8) {
-    SetReading reading;
-    const std::vector<QByteArrayView> lines = physicalLines(utf8);
-    const auto headerLine = std::ranges::find_if(
-        lines, [](QByteArrayView line) { return !withoutLineEnd(line).trimmed().isEmpty(); });
-    if (headerLine == lines.end())
-        return reading;
-    const Separator separator = separatorOf(*headerLine, int(headerLine - lines.begin()) + 1);
-    if (separator.problem) {
-        reading.problems.push_back(*separator.problem);
-        return reading;
+    std::optional<CsvRecords> best;
+    int bestNames = 0;
+    for (const char separator : kSeparators) {
+        CsvRecords records = readCsvRecords(utf8, separator);
+        if (const int names = headerNamesUnder(records); names > bestNames) {
+            bestNames = names;
+            best = std::move(records);
+        }
     }
-    CsvRecords records = readCsvRecords(utf8, separator.separator);
-    if (records.error)
-        reading.problems.push_back(*records.error);
-    std::erase_if(records.records, [](const CsvRecord& record) { return allBlank(record.cells); });
-    if (records.records.empty())
-        return reading;
-    const CsvHeader header = readHeader(records.records.front());
-    if (!header.problems.empty()) {
-        reading.problems.insert(reading.problems.end(), header.problems.begin(), header.problems.end());
-        return reading;
+    if (!best)
+        best = readCsvRecords(utf8, commonestSeparator(utf8));
+    std::erase_if(best->records, [](const CsvRecord& record) {
+        return std::ranges::all_of(record.cells,
+                                   [](const QString& cell) { return cell.trimmed().isEmpty(); });
+    });
+    SetReading reading = readTable(tableOf(best->records));
+    if (best->error) {
+        // Reading stopped there: what the rows after it would add up to is unknown.
+        std::erase_if(reading.problems, [](const SetProblem& problem) { return problem.line == 0; });
+        reading.problems.push_back(*best->error);
     }
-    for (auto record = records.records.begin() + 1; record != records.records.end(); ++record)
-        readRow(*record, header, reading);
+    reading.format = QStringLiteral("CSV");
     return reading;
 }
 

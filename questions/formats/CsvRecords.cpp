@@ -33,6 +33,7 @@ class Records {
 
     // False after a parse error on `line`.
     bool feed(QByteArrayView text, int line) {
+        line_ = line;
         const bool inRecordBefore = inRecord_;
         if (!inRecord_)
             start_ = line;
@@ -75,7 +76,9 @@ class Records {
 
     static void onRecordEnd(int, void* self) {
         Records& records = *static_cast<Records*>(self);
-        records.result_.records.push_back({records.start_, std::move(records.cells_)});
+        records.result_.records.push_back(
+            {records.start_, records.start_ - records.linesInsideCells_, std::move(records.cells_)});
+        records.linesInsideCells_ += records.line_ - records.start_;
         records.cells_.clear();
         records.recordEnded_ = true;
     }
@@ -84,6 +87,8 @@ class Records {
     CsvRecords result_;
     QStringList cells_;
     int start_ = 1;
+    int line_ = 0;             // the line being fed
+    int linesInsideCells_ = 0; // line breaks inside the cells of the records so far
     bool inRecord_ = false;
     bool recordEnded_ = false;
 };

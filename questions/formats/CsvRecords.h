@@ -12,7 +12,8 @@
 namespace questions {
 
 struct CsvRecord {
-    int line;
+    int line;          // the line of the text it starts on
+    int row;           // the row a spreadsheet shows it in: line breaks inside cells do not count
     QStringList cells; // exactly as written: quotes undone, blanks kept
 };
 

@@ -54,8 +54,9 @@ class Fields {
         std::array<QString, AnswerCount> answers;
         if (value.isUndefined())
             return answers;
-        if (array.size() != AnswerCount || !std::all_of(array.begin(), array.end(),
-                                              [](const QJsonValue& answer) { return answer.isString(); }))
+        if (array.size() != AnswerCount ||
+            !std::all_of(array.begin(), array.end(),
+                         [](const QJsonValue& answer) { return answer.isString(); }))
             wrong(json::kAnswers, QStringLiteral("списком из четырёх строк"));
         else
             for (std::size_t i = 0; i < AnswerCount; ++i)

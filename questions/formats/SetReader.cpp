@@ -1,9 +1,9 @@
 #include "questions/formats/SetReader.h"
 
+#include "questions/TextLines.h"
 #include "questions/formats/CsvReader.h"
 #include "questions/formats/JsonLinesReader.h"
 #include "questions/formats/SetText.h"
-#include "questions/TextLines.h"
 
 #include <algorithm>
 
@@ -16,14 +16,27 @@ bool startsWithObject(QByteArrayView text) {
     return first != text.end() && *first == '{';
 }
 
-} // namespace
-
-SetReading readSet(QByteArrayView bytes) {
+SetReading readText(QByteArrayView bytes) {
     const SetText text = setText(bytes);
     if (text.problem)
         return {{}, {*text.problem}};
-    SetReading reading = startsWithObject(text.utf8) ? readJsonLines(text.utf8) : readCsv(text.utf8);
-    std::ranges::stable_sort(reading.problems, {}, &SetProblem::line);
+    SetReading reading;
+    if (startsWithObject(text.utf8)) {
+        reading = readJsonLines(text.utf8);
+        reading.format = QStringLiteral("JSON lines");
+    } else {
+        reading = readCsv(text.utf8);
+    }
+    reading.encoding = text.encoding;
+    return reading;
+}
+
+} // namespace
+
+SetReading readSet(QByteArrayView bytes) {
+    SetReading reading = readText(bytes);
+    for (std::vector<SetProblem>* notes : {&reading.problems, &reading.warnings})
+        std::ranges::stable_sort(*notes, {}, &SetProblem::line);
     return reading;
 }
 

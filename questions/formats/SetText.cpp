@@ -1,6 +1,7 @@
 #include "questions/formats/SetText.h"
 
 #include "questions/TextLines.h"
+#include "questions/formats/Cyrillic8Bit.h"
 
 #include <QStringDecoder>
 
@@ -94,24 +95,50 @@ int lineAt(QByteArrayView bytes, qsizetype offset) {
 }
 
 SetText refused(const QString& text, int line = 0) {
-    return {{}, SetProblem{line, text}};
+    return {{}, SetProblem{line, text}, {}};
+}
+
+// UTF-16 little or big endian, with or without its byte order mark.
+SetText fromUtf16(QByteArrayView bytes) {
+    const bool bigEndian = bytes.startsWith("\xFE\xFF") ||
+                           (!bytes.startsWith("\xFF\xFE") && bytes.size() > 0 && bytes[0] == '\0');
+    QStringDecoder decoder(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
+                           QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return refused(
+            QStringLiteral("файл похож на UTF-16, но не читается как текст: сохраните его как CSV UTF-8"));
+    return {text.toUtf8(), std::nullopt, QStringLiteral("UTF-16")};
+}
+
+// A file saved in a code page without Russian letters keeps "?" in their place.
+bool russianLettersLost(QByteArrayView utf8) {
+    return utf8.count("???") >= 3 && std::ranges::none_of(QString::fromUtf8(utf8), [](QChar c) {
+               return c.script() == QChar::Script_Cyrillic;
+           });
 }
 
 } // namespace
 
 SetText setText(QByteArrayView bytes) {
     if (looksLikeUtf16(bytes))
-        return refused(QStringLiteral("файл в кодировке UTF-16: сохраните его как CSV в UTF-8"));
+        return fromUtf16(bytes);
     if (bytes.contains('\0'))
-        return refused(QStringLiteral("это не текст (в файле есть нулевые байты): нужен CSV или JSON lines "
-                                      "в кодировке UTF-8"));
+        return refused(
+            QStringLiteral("это не текст и не таблица (в файле есть нулевые байты): нужна таблица "
+                           ".xlsx, .ods или CSV, вопросы Moodle (XML, GIFT, Aiken) или JSON lines"));
     const bool markedUtf8 = bytes.startsWith(kUtf8Bom);
     if (markedUtf8)
         bytes = bytes.sliced(kUtf8Bom.size());
     if (std::ranges::all_of(bytes, isBlankByte))
         return refused(QStringLiteral("файл пуст: в нём нет ни одного вопроса"));
-    if (bytes.isValidUtf8())
-        return {bytes.toByteArray(), std::nullopt};
+    if (bytes.isValidUtf8()) {
+        if (russianLettersLost(bytes))
+            return refused(
+                QStringLiteral("в файле вместо русских букв знаки «?»: кодировка потерялась, когда файл "
+                               "сохраняли; сохраните таблицу заново как CSV UTF-8 или .xlsx"));
+        return {bytes.toByteArray(), std::nullopt, QStringLiteral("UTF-8")};
+    }
     if (const Utf8Damage damage = utf8Damage(bytes); markedUtf8 || damage.mostlyUtf8()) {
         const QString byte = QString::number(uchar(bytes[damage.firstBad]), 16).toUpper();
         return refused(QStringLiteral("байт 0x%1 не из UTF-8: файл повреждён или в нём смешаны кодировки; "
@@ -119,8 +146,12 @@ SetText setText(QByteArrayView bytes) {
                            .arg(byte),
                        lineAt(bytes, damage.firstBad));
     }
-    QStringDecoder windows1251("windows-1251");
-    return {QString(windows1251.decode(bytes)).toUtf8(), std::nullopt};
+    if (std::optional<DecodedText> decoded = decodeCyrillic(bytes))
+        return {decoded->text.toUtf8(), std::nullopt, decoded->encoding};
+    return refused(
+        QStringLiteral("текст не читается ни в одной из кодировок (UTF-8, UTF-16, %1): сохраните файл "
+                       "заново как CSV UTF-8 или .xlsx")
+            .arg(cyrillicEncodings().join(QStringLiteral(", "))));
 }
 
 } // namespace questions

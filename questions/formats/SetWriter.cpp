@@ -41,8 +41,8 @@ QByteArray jsonName(const char* name) {
 
 QByteArray csvOf(const QuestionSet& set) {
     const char separator = kSeparators.front();
-    QByteArray csv = "\xEF\xBB\xBF" + latinName(Column::Level).toUtf8() + separator +
-                     latinName(Column::Question).toUtf8();
+    QByteArray csv =
+        "\xEF\xBB\xBF" + latinName(Column::Level).toUtf8() + separator + latinName(Column::Question).toUtf8();
     for (const Column answer : kAnswerColumns)
         csv += separator + latinName(answer).toUtf8();
     csv += separator + latinName(Column::Key).toUtf8() + "\r\n";
@@ -62,8 +62,8 @@ QByteArray jsonLinesOf(const QuestionSet& set) {
         int slot = 1;
         for (const Question& question : set.level(level)) {
             json += "{" + jsonName(json::kLevel) + QByteArray::number(level) + "," + jsonName(json::kSlot) +
-                    QByteArray::number(slot++) + "," + jsonName(json::kQuestion) + jsonString(question.question) +
-                    "," + jsonName(json::kAnswers) + "[";
+                    QByteArray::number(slot++) + "," + jsonName(json::kQuestion) +
+                    jsonString(question.question) + "," + jsonName(json::kAnswers) + "[";
             for (std::size_t i = 0; i < question.answers.size(); ++i)
                 json += (i ? "," : "") + jsonString(question.answers[i]);
             json += "]," + jsonName(json::kKey) + QByteArray::number(question.key) + "}\n";

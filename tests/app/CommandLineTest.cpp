@@ -39,7 +39,7 @@ TEST(CommandLine, EachFormAsksForItsAction) {
 
 TEST(CommandLine, WhatMakesNoSenseIsRefusedWithOneClearReason) {
     const std::pair<QStringList, QString> cases[] = {
-        {{"--frobnicate"}, "неизвестный ключ «frobnicate»"},
+        {{"--frobnicate"}, "неизвестный параметр «frobnicate»"},
         {{"--check"}, "после «--check» нужно значение"},
         {{"set.csv", "-platform"}, "после «-platform» нужно значение"},
         {{"--version=1"}, "у «--version» не бывает значения"},

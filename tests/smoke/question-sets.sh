@@ -34,11 +34,14 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
 
         expect_status 2 "$program" --frobnicate
         [ "$(wc -l <"$work/err")" = 1 ] || fail "an unknown option gave more than one line"
-        grep -q 'неизвестный ключ «frobnicate»' "$work/err" || fail "unknown option: $(cat "$work/err")"
+        grep -q 'неизвестный параметр «frobnicate»' "$work/err" || fail "unknown option: $(cat "$work/err")"
 
         expect_status 0 "$program" --check "$example"
-        [ "$(wc -l <"$work/out")" = 1 ] || fail "the summary is not one line: $(cat "$work/out")"
-        [ ! -s "$work/err" ] || fail "a good set wrote to standard error: $(cat "$work/err")"
+        # The summary: the format, the counts, the first question as read.
+        [ "$(wc -l <"$work/out")" = 3 ] || fail "the summary is not three lines: $(cat "$work/out")"
+        grep -q "^$example: CSV, Windows-1251, заголовок в строке 1$" "$work/out" || fail "summary: $(cat "$work/out")"
+        grep -q "^$example: первый вопрос: " "$work/out" || fail "no first question: $(cat "$work/out")"
+        ! grep -v "^$example: предупреждение: " "$work/err" || fail "a good set wrote more than warnings"
 
         printf 'level;question;a;b;c;d;key\r\n1;Вопрос;Да;Нет;Может быть;Не знаю;5\r\n' >"$work/bad.csv"
         expect_status 2 "$program" --check "$work/bad.csv"
@@ -86,5 +89,7 @@ xdotool key alt+F4
 status=0
 wait $pid || status=$?
 [ "$status" = 0 ] || { cat "$work/log"; fail "the example set's game exited $status"; }
-[ ! -s "$work/log" ] || { cat "$work/log"; fail "the example set's game wrote output"; }
+# Its warnings (levels that seven games repeat) go to standard error, and nothing else.
+! grep -v "^$example: предупреждение: " "$work/log" || fail "the example set's game wrote more than warnings"
+grep -q "^$example: предупреждение: " "$work/log" || fail "the example set's warnings were not written"
 echo "question sets: command line, error box and the example's game as expected"

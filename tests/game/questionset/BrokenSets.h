@@ -18,9 +18,10 @@ struct SetCase {
 };
 
 inline const QString kHeaderNeeded =
-    QStringLiteral("нужен заголовок level;question;a;b;c;d;key (латинскими буквами)");
-inline const QString kKeyNeeded =
-    QStringLiteral("напишите номер верного ответа от 1 до 4 или латинскую букву от A до D");
+    QStringLiteral("нужен заголовок со столбцами Вопрос, A, B, C, D и Ответ (а по желанию и Уровень или "
+                   "Сложность), например: вопрос;a;b;c;d;ответ");
+inline const QString kKeyNeeded = QStringLiteral(
+    "напишите номер верного ответа от 1 до 4, латинскую букву от A до D или текст верного ответа");
 inline const QString kObjectNeeded = QStringLiteral(
     "каждая строка — один объект {\"level\":…,\"question\":\"…\",\"answers\":[\"…\",\"…\",\"…\",\"…\"],"
     "\"key\":…}");
@@ -56,7 +57,6 @@ inline QByteArray withoutLevel(int level) {
 
 inline std::vector<SetCase> setCases() {
     const QString fileEmpty = QStringLiteral("FILE: файл пуст: в нём нет ни одного вопроса");
-    const QString utf16 = QStringLiteral("FILE: файл в кодировке UTF-16: сохраните его как CSV в UTF-8");
     const QByteArray good = goodCsv();
     QByteArray goodLf = good;
     goodLf.replace("\r\n", "\n");
@@ -70,15 +70,22 @@ inline std::vector<SetCase> setCases() {
         {"empty", "", {fileEmpty}},
         {"blank-lines-only", " \r\n\t\n\n", {fileEmpty}},
         {"bom-only", "\xEF\xBB\xBF", {fileEmpty}},
-        {"utf16-le-bom", utf16le, {utf16}},
-        {"utf16-be-bom", QByteArray("\xFE\xFF\0l\0e\0v", 8), {utf16}},
-        {"utf16-no-bom", QByteArray("l\0e\0v\0e\0l\0;\0q\0", 14), {utf16}},
-        {"utf16-no-bom-mostly-cyrillic", utf16le.sliced(2), {utf16}},
+        {"utf16-le-bom", utf16le, {}},
+        {"utf16-be-bom",
+         QByteArray("\xFE\xFF\0l\0e\0v", 8),
+         {QStringLiteral("FILE:1: в заголовке нет столбцов «Вопрос», «A», «B», «C», «D», «Ответ» (не "
+                         "распознаны: «lev»): ") +
+          kHeaderNeeded}},
+        {"utf16-no-bom",
+         QByteArray("l\0e\0v\0e\0l\0;\0q\0", 14),
+         {QStringLiteral("FILE:1: в заголовке нет столбцов «Вопрос», «A», «B», «C», «D», «Ответ» (не "
+                         "распознаны: «q»): ") +
+          kHeaderNeeded}},
+        {"utf16-no-bom-mostly-cyrillic", utf16le.sliced(2), {}},
         {"binary",
          QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-         {QStringLiteral(
-             "FILE: это не текст (в файле есть нулевые байты): нужен CSV или JSON lines в кодировке "
-             "UTF-8")}},
+         {QStringLiteral("FILE: это не текст и не таблица (в файле есть нулевые байты): нужна таблица .xlsx, "
+                         ".ods или CSV, вопросы Moodle (XML, GIFT, Aiken) или JSON lines")}},
         // Encodings, line ends and separators a spreadsheet may save.
         {"good-utf8-bom-crlf", "\xEF\xBB\xBF" + good, {}},
         {"good-utf8-lf", goodLf, {}},
@@ -117,36 +124,26 @@ inline std::vector<SetCase> setCases() {
         // The header.
         {"header-missing-column",
          "level;question;a;b;c;d\r\n1;Вопрос?;a;b;c;d\r\n",
-         {QStringLiteral("FILE:1: нет столбца «key»: ") + kHeaderNeeded}},
+         {QStringLiteral("FILE:1: в заголовке нет столбца «Ответ»: ") + kHeaderNeeded}},
         {"header-in-russian",
          "\r\nуровень;вопрос;а;б;в;г;ключ\r\n1;Вопрос?;a;b;c;d;1\r\n",
-         {QStringLiteral("FILE:2: столбец «уровень» не распознан: ") + kHeaderNeeded,
-          QStringLiteral("FILE:2: столбец «вопрос» не распознан: ") + kHeaderNeeded,
-          QStringLiteral("FILE:2: столбец «б» не распознан: ") + kHeaderNeeded,
-          QStringLiteral(
-              "FILE:2: столбец «в» не распознан: кириллическая «В» с виду B, но по-русски это третья "
-              "буква; ") +
-              kHeaderNeeded,
-          QStringLiteral("FILE:2: столбец «г» не распознан: ") + kHeaderNeeded,
-          QStringLiteral("FILE:2: столбец «ключ» не распознан: ") + kHeaderNeeded}},
+         {QStringLiteral("FILE: нет вопросов уровней 2–15: нужны все уровни с 1 по 15")}},
         {"header-repeated-column",
          "level;question;a;a;c;d;key\r\n",
-         {QStringLiteral("FILE:1: столбец «a» повторяется: ") + kHeaderNeeded,
-          QStringLiteral("FILE:1: нет столбца «b»: ") + kHeaderNeeded}},
-        {"header-unknown-column",
-         goodCsv().replace("key\r\n", "key;note\r\n"),
-         {QStringLiteral("FILE:1: столбец «note» не распознан: ") + kHeaderNeeded}},
+         {QStringLiteral("FILE:1: столбец D: столбец «a» повторяется (он уже есть в столбце C): ") +
+              kHeaderNeeded,
+          QStringLiteral("FILE:1: в заголовке нет столбца «B»: ") + kHeaderNeeded}},
+        {"header-unknown-column", goodCsv().replace("key\r\n", "key;note\r\n"), {}},
         {"header-cell-shown-safely",
          goodCsv().replace("key\r\n", "key;\x1b[2J" + QByteArray("ж").repeated(100) + "\r\n"),
-         {QStringLiteral("FILE:1: столбец «U+001B[2J") + QString(36, u'ж') +
-          QStringLiteral("…» не распознан: ") + kHeaderNeeded}},
+         {}},
         {"header-both-separators",
          "level;question,a;b;c;d;key\r\n",
-         {QStringLiteral("FILE:1: в заголовке есть и «;», и «,»: столбцы разделяет что-то одно; ") +
+         {QStringLiteral("FILE:1: в заголовке нет столбцов «Вопрос», «A» (не распознаны: «question,a»): ") +
           kHeaderNeeded}},
-        {"header-no-separator",
+        {"header-alone-tab-separated",
          "level\tquestion\ta\tb\tc\td\tkey\r\n",
-         {QStringLiteral("FILE:1: в заголовке нет разделителя «;» или «,»; ") + kHeaderNeeded}},
+         {QStringLiteral("FILE: в наборе нет ни одного вопроса: впишите вопросы в строки под заголовком")}},
         // Quotes and cells.
         {"quote-in-unquoted-cell",
          goodCsv({{3, "3;Что значит \"S\"?;a;b;c;d;1"}}),
@@ -165,10 +162,10 @@ inline std::vector<SetCase> setCases() {
         {"line-break-in-quoted-cell",
          goodCsv({{3, "3;\"Вопрос\r\nв две строки?\";a;b;c;d;1"}, {4, "4;Вопрос?;a;;c;d;1"}}),
          {QStringLiteral("FILE:4: в вопросе перенос строки: надписи переносят текст сами, уберите его"),
-          QStringLiteral("FILE:6: ответ B пуст: впишите текст")}},
+          QStringLiteral("FILE:5: ответ B пуст: впишите текст (строка файла 6)")}},
         {"too-few-cells",
          goodCsv({{3, "3;Вопрос?;a;b;c;1"}}),
-         {QStringLiteral("FILE:4: в строке 6 ячеек, а столбцов в заголовке 7: заполните все столбцы")}},
+         {QStringLiteral("FILE:4: столбец G: ключ пуст: ") + kKeyNeeded}},
         {"too-many-cells",
          goodCsv({{3, "3;Вопрос?;a;b;c;d;1;лишнее"}}),
          {QStringLiteral(
@@ -176,39 +173,38 @@ inline std::vector<SetCase> setCases() {
              "разделителем заключите в кавычки")}},
         {"level-not-a-number",
          goodCsv({}, "один;Вопрос?;a;b;c;d;1\r\n3.0;Вопрос?;a;b;c;d;1\r\n"),
-         {QStringLiteral("FILE:17: уровень «один»: нужно целое число от 1 до 15"),
-          QStringLiteral("FILE:18: уровень «3.0»: нужно целое число от 1 до 15")}},
+         {QStringLiteral("FILE:17: столбец A: уровень «один»: нужно целое число от 1 до 15"),
+          QStringLiteral("FILE:18: столбец A: уровень «3.0»: нужно целое число от 1 до 15")}},
         {"cells-with-placeholders", // as QString::arg would read them
          goodCsv({{4, "%1;Вопрос?;a;b;c;d;%2"}}),
-         {QStringLiteral("FILE:5: уровень «%1»: нужно целое число от 1 до 15"),
-          QStringLiteral("FILE:5: ключ «%2» не понять: ") + kKeyNeeded}},
+         {QStringLiteral("FILE:5: столбец A: уровень «%1»: нужно целое число от 1 до 15"),
+          QStringLiteral("FILE:5: столбец G: ключ «%2» не понять: ") + kKeyNeeded}},
         // A cell quoted in a message shows no line break, no terminal command and no endless text.
         {"cells-shown-safely",
          goodCsv({{3, "\"3\n/etc/x:1: ложь\";Вопрос?;a;b;c;d;1"},
                   {4, "4;Вопрос?;a;b;c;d;\x1b[31mA"},
                   {5, "5;Вопрос?;a;b;c;d;" + QByteArray("9").repeated(1000)}}),
-         {QStringLiteral("FILE:4: уровень «3U+000A/etc/x:1: ложь»: нужно целое число от 1 до 15"),
-          QStringLiteral("FILE:6: ключ «U+001B[31mA» не понять: ") + kKeyNeeded,
-          QStringLiteral("FILE:7: ключ «") + QString(40, u'9') + QStringLiteral("…» не понять: ") +
-              kKeyNeeded}},
+         {QStringLiteral("FILE:4: столбец A: уровень «3U+000A/etc/x:1: ложь»: нужно целое число от 1 до 15"),
+          QStringLiteral("FILE:5: столбец G: ключ «U+001B[31mA» не понять: ") + kKeyNeeded +
+              QStringLiteral(" (строка файла 6)"),
+          QStringLiteral("FILE:6: столбец G: ключ «") + QString(40, u'9') + QStringLiteral("…» не понять: ") +
+              kKeyNeeded + QStringLiteral(" (строка файла 7)")}},
         {"reader-and-rules-problems-in-line-order",
          goodCsv({{3, "3;Вопрос?;a;;c;d;1"}, {5, "5;Вопрос?;a;b;c;d;x"}}),
          {QStringLiteral("FILE:4: ответ B пуст: впишите текст"),
-          QStringLiteral("FILE:6: ключ «x» не понять: ") + kKeyNeeded}},
+          QStringLiteral("FILE:6: столбец G: ключ «x» не понять: ") + kKeyNeeded}},
         // Keys.
         {"key-cyrillic-ve",
          goodCsv({{5, "5;Вопрос?;a;b;c;d;В"}}),
-         {QStringLiteral(
-              "FILE:6: ключ «В» — кириллическая буква: с виду это B, но по-русски она третья, а на "
-              "клавишах игры это D; ") +
+         {QStringLiteral("FILE:6: столбец G: ключ «В» — кириллическая буква: с виду это B, но по-русски она "
+                         "третья, а на "
+                         "клавишах игры это D; ") +
           kKeyNeeded}},
-        {"key-cyrillic-ge-windows-1251",
-         windows1251(goodCsv({{5, "5;Вопрос?;a;b;c;d;г"}})),
-         {QStringLiteral("FILE:6: ключ «г» — кириллическая буква: ") + kKeyNeeded}},
+        {"key-cyrillic-ge-windows-1251", windows1251(goodCsv({{5, "5;Вопрос?;a;b;c;d;г"}})), {}},
         {"key-other",
          goodCsv({{5, "5;Вопрос?;a;b;c;d;E"}, {6, "6;Вопрос?;a;b;c;d;"}}),
-         {QStringLiteral("FILE:6: ключ «E» не понять: ") + kKeyNeeded,
-          QStringLiteral("FILE:7: ключ пуст: ") + kKeyNeeded}},
+         {QStringLiteral("FILE:6: столбец G: ключ «E» не понять: ") + kKeyNeeded,
+          QStringLiteral("FILE:7: столбец G: ключ пуст: ") + kKeyNeeded}},
         // The rules every set meets.
         {"key-out-of-range",
          goodCsv({{5, "5;Вопрос?;a;b;c;d;5"}, {6, "6;Вопрос?;a;b;c;d;0"}}),
@@ -220,7 +216,7 @@ inline std::vector<SetCase> setCases() {
           QStringLiteral("FILE:18: уровень 0: уровни идут с 1 по 15")}},
         {"level-missing",
          withoutLevel(7),
-         {QStringLiteral("FILE: нет ни одного вопроса уровня 7: нужны все уровни с 1 по 15")}},
+         {QStringLiteral("FILE: нет вопросов уровня 7: нужны все уровни с 1 по 15")}},
         {"level-of-31",
          goodCsv({{2, manyRows(2, 31).chopped(2)}}),
          {QStringLiteral(
@@ -266,9 +262,9 @@ inline std::vector<SetCase> setCases() {
               {13, "13;" + QByteArray("Слишком длинный вопрос, который не уместится в поле. ").repeated(9) +
                        ";a;b;c;d;1"}}),
          {QStringLiteral(
-              "FILE:13: ответ A шириной 397 px, а надпись вмещает 285 px (шрифт 16 px): сократите его"),
+              "FILE:13: ответ A длиннее, чем вмещает надпись, примерно на 13 знаков: сократите его"),
           QStringLiteral(
-              "FILE:14: вопрос высотой 90 px, а поле вопроса вмещает 65 px (шрифт 13 px): сократите его")}},
+              "FILE:14: вопрос длиннее, чем вмещает поле вопроса, примерно на 122 знака: сократите его")}},
         // JSON lines.
         {"json-errors",
          goodJson({{2, "{\"level\":2,\"question\":\"Вопрос?\",\"answers\":[\"a\",\"b\",\"c\",\"d\"]"},
@@ -294,7 +290,7 @@ inline std::vector<SetCase> setCases() {
          {QStringLiteral("FILE:7: ключ 5: укажите номер верного ответа от 1 до 4 (или букву от A до D)")}},
         {"json-level-missing",
          goodJson({{9, ""}}),
-         {QStringLiteral("FILE: нет ни одного вопроса уровня 9: нужны все уровни с 1 по 15")}},
+         {QStringLiteral("FILE: нет вопросов уровня 9: нужны все уровни с 1 по 15")}},
     };
 }
 

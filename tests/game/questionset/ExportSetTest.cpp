@@ -1,6 +1,6 @@
 // exportSet: a new file, whole, in the format its name asks for; never over another file.
-#include "game/QuestionSet.h"
 #include "SetFiles.h"
+#include "game/QuestionSet.h"
 
 #include "questions/formats/SetWriter.h"
 

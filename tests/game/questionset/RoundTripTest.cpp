@@ -1,7 +1,7 @@
 // The writers' output reads back as the set it was written from, every space kept.
 #include "game/QuestionSet.h"
-#include "questions/formats/SetReader.h"
 #include "game/questionset/SetRules.h"
+#include "questions/formats/SetReader.h"
 #include "questions/formats/SetWriter.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Loading set files: each broken file gives exactly its problems, with their lines.
-#include "game/QuestionSet.h"
 #include "BrokenSets.h"
+#include "game/QuestionSet.h"
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -44,9 +44,11 @@ TEST(SetFileProblems, AGoodFileGivesItsQuestionsInFileOrder) {
     ASSERT_EQ(loaded.questions.level(3).size(), 2u);
     EXPECT_EQ(loaded.questions.level(3)[0], (game::Question{"Первый?", {"a", "b", "c", "d"}, 1}));
     EXPECT_EQ(loaded.questions.level(3)[1], (game::Question{" Второй? ", {"a ", " b", " c ", "d"}, 4}));
-    EXPECT_EQ(
-        game::setSummary(loaded.questions),
-        QStringLiteral("16 вопросов; по уровням с 1 по 15: 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1"));
+    EXPECT_EQ(game::setSummary(loaded),
+              (QStringList{"CSV, UTF-8, заголовок в строке 1",
+                           "16 вопросов; по уровням с 1 по 15: 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1",
+                           "первый вопрос: Вопрос уровня 1? — A: Первый; B: Второй; C: Третий; D: Четвёртый; "
+                           "верный ответ B"}));
 }
 
 // A spreadsheet's Windows Cyrillic file and its UTF-8 twin give the same set, and
