@@ -15,6 +15,7 @@ struct SetReading {
     QString format;   // "CSV", "таблица Excel (.xlsx)", "Moodle XML"…
     QString encoding; // of a text file: "UTF-8", "Windows-1251"…; empty for others
     QString where; // where in the file the questions are: "лист «Вопросы», заголовок в строке 8"
+    QString sheet; // the sheet the rows are on, when it is not a spreadsheet's first
 };
 
 } // namespace questions

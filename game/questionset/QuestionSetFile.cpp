@@ -42,12 +42,14 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
     return QStringLiteral("файл не прочитать: %1").arg(files::systemReason(read.failure->error));
 }
 
-QString located(const QString& path, const SetProblem& problem) {
+QString located(const QString& path, const SetProblem& problem, const QString& sheet = {}) {
     if (problem.line <= 0)
         return QStringLiteral("%1: %2").arg(path, problem.text);
     QString text = problem.text;
     if (!problem.column.isEmpty())
         text = QStringLiteral("столбец %1: %2").arg(problem.column, text);
+    if (!sheet.isEmpty())
+        text = QStringLiteral("лист «%1», %2").arg(sheet, text);
     if (problem.fileLine > 0 && problem.fileLine != problem.line)
         text += QStringLiteral(" (строка файла %1)").arg(problem.fileLine);
     return QStringLiteral("%1:%2: %3").arg(path, QString::number(problem.line), text);
@@ -96,7 +98,7 @@ LoadedSet loadQuestionSet(const QString& path) {
     const SetReading reading = readSet(std::get<QByteArray>(bytes));
     LoadedSet loaded;
     for (const SetProblem& problem : problemsOf(reading))
-        loaded.problems << located(path, problem);
+        loaded.problems << located(path, problem, reading.sheet);
     loaded.format = formatOf(reading);
     std::vector<SetProblem> warnings = reading.warnings;
     if (loaded.ok()) {
@@ -105,8 +107,10 @@ LoadedSet loadQuestionSet(const QString& path) {
             warnings.insert(warnings.begin(), *repeats);
     }
     for (const SetProblem& warning : warnings)
-        loaded.warnings << located(path, {warning.line, QStringLiteral("предупреждение: ") + warning.text,
-                                          warning.column, warning.fileLine});
+        loaded.warnings << located(path,
+                                   {warning.line, QStringLiteral("предупреждение: ") + warning.text,
+                                    warning.column, warning.fileLine},
+                                   reading.sheet);
     return loaded;
 }
 

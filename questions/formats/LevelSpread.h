@@ -2,7 +2,10 @@
 // the easiest first, the way a teacher writes them down.
 #pragma once
 
-#include "questions/SetShape.h"
+#include "questions/SetRow.h"
+
+#include <optional>
+#include <vector>
 
 namespace questions {
 
@@ -17,5 +20,11 @@ constexpr int kBandLevels = LevelCount / kDifficulties;
 // levels from `first` on: level k (from 1) takes questions ⌊(k−1)·count/levels⌋
 // to ⌊k·count/levels⌋−1, so every level gets one when count ≥ levels.
 int spreadLevel(int index, int count, int first, int levels);
+
+// Why `count` questions without levels cannot fill a game, as a problem of the whole file, or nothing.
+std::optional<SetProblem> spreadProblem(int count);
+
+// Gives `rows` their levels in order over all the levels, or the problem that keeps them from it.
+std::optional<SetProblem> spreadInOrder(std::vector<SetRow>& rows);
 
 } // namespace questions

@@ -2,6 +2,7 @@
 #include "questions/formats/SetWriter.h"
 
 #include "files/RegularFile.h"
+#include "questions/formats/XlsxWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,19 +13,30 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace questions {
 
 namespace {
 
-std::optional<QByteArray> bytesFor(const QString& path, const QuestionSet& set) {
+// The bytes of `set` in the format the name asks for, or why there are none.
+std::variant<QByteArray, QString> bytesFor(const QString& path, const QuestionSet& set) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("csv"))
         return csvOf(set);
     if (suffix == QStringLiteral("jsonl") || suffix == QStringLiteral("json") ||
         suffix == QStringLiteral("ndjson"))
         return jsonLinesOf(set);
-    return std::nullopt;
+    if (suffix == QStringLiteral("xlsx")) {
+        QString why;
+        if (std::optional<QByteArray> bytes = xlsxOf(sheetOf(set), &why))
+            return std::move(*bytes);
+        return QStringLiteral("%1: не записать таблицу: %2").arg(path, why);
+    }
+    return QStringLiteral(
+               "%1: не понять, в каком виде писать: имя должно кончаться на .xlsx (таблица Excel), "
+               ".csv (таблица в тексте) или .jsonl (JSON lines)")
+        .arg(path);
 }
 
 // How giving the written file its name went.
@@ -116,12 +128,9 @@ void syncFolder(const QString& path) {
 } // namespace
 
 std::optional<QString> exportSet(const QString& path, const QuestionSet& set) {
-    const std::optional<QByteArray> bytes = bytesFor(path, set);
-    if (!bytes)
-        return QStringLiteral(
-                   "%1: не понять, в каком виде писать: имя должно кончаться на .csv (таблица) или "
-                   ".jsonl (JSON lines)")
-            .arg(path);
+    const std::variant<QByteArray, QString> bytes = bytesFor(path, set);
+    if (const QString* why = std::get_if<QString>(&bytes))
+        return *why;
     const QString exists =
         QStringLiteral("%1: такой файл уже есть, а выгрузка не пишет поверх файлов: выберите другое имя")
             .arg(path);
@@ -130,7 +139,7 @@ std::optional<QString> exportSet(const QString& path, const QuestionSet& set) {
     TemporaryFile temporary(path);
     if (!temporary.created())
         return QStringLiteral("%1: не создать файл: %2").arg(path, files::systemReason(errno));
-    if (!temporary.writeDurably(*bytes))
+    if (!temporary.writeDurably(std::get<QByteArray>(bytes)))
         return QStringLiteral("%1: не записать файл: %2").arg(path, files::systemReason(errno));
     switch (temporary.placeAs(QFile::encodeName(path).constData())) {
     case Placed::Done:

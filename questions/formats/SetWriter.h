@@ -17,7 +17,8 @@ QByteArray csvOf(const QuestionSet& set);
 // {"level":1,"slot":1,"question":"...","answers":["...","...","...","..."],"key":3}
 QByteArray jsonLinesOf(const QuestionSet& set);
 
-// Writes `set` to `path` as CSV (.csv) or JSON lines (.jsonl, .json, .ndjson), whole
+// Writes `set` to `path` as an Excel table (.xlsx, XlsxWriter.h), CSV (.csv) or JSON
+// lines (.jsonl, .json, .ndjson), whole
 // or not at all, and never over an existing file. Nothing on success, else what
 // went wrong, in Russian, for the player.
 std::optional<QString> exportSet(const QString& path, const QuestionSet& set);

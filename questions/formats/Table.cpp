@@ -4,8 +4,8 @@ namespace questions {
 
 QString columnLetter(int column) {
     QString letters;
-    for (int rest = column + 1; rest > 0; rest = (rest - 1) / 26)
-        letters.prepend(QChar(u'A' + (rest - 1) % 26));
+    for (qint64 rest = qint64(column) + 1; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar(u'A' + int((rest - 1) % 26)));
     return letters;
 }
 

@@ -11,10 +11,12 @@ namespace questions {
 struct TableCell {
     enum class Kind {
         Text,
-        Number,           // a spreadsheet's number, as its shortest exact decimal
-        ScientificNumber, // a number the sheet shows as 3.00E+08
+        Number,           // a spreadsheet's number (or boolean, 1 or 0)
+        ScientificNumber, // a number the sheet shows as 3.00E+08: most likely a text it turned into one
         DateTime,         // a number the sheet shows as a date or a time
     };
+    // Numbers as their shortest exact decimal, never in exponent form ("300000000", "0.5");
+    // a date or time as the sheet shows it where the file keeps that (.ods), else its serial value.
     QString text;
     Kind kind = Kind::Text;
 };

@@ -121,6 +121,15 @@ class HeaderReader {
     QStringList unknown_;
 };
 
+// The index of the header among the first rows, or nothing.
+std::optional<std::size_t> headerIndex(const Table& table) {
+    for (std::size_t index = 0; index < table.rows.size() && table.rows[index].row <= kHeaderSearchRows;
+         ++index)
+        if (namesHeader(table.rows[index]))
+            return index;
+    return std::nullopt;
+}
+
 } // namespace
 
 int recognisedCells(const TableRow& row) {
@@ -129,14 +138,13 @@ int recognisedCells(const TableRow& row) {
     }));
 }
 
+bool hasHeader(const Table& table) {
+    return headerIndex(table).has_value();
+}
+
 TableHeader findHeader(const Table& table) {
     TableHeader header;
-    for (std::size_t index = 0; index < table.rows.size() && table.rows[index].row <= kHeaderSearchRows;
-         ++index)
-        if (namesHeader(table.rows[index])) {
-            header.index = index;
-            break;
-        }
+    header.index = headerIndex(table).value_or(0);
     HeaderReader(table.rows[header.index], header).read();
     return header;
 }

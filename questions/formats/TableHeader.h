@@ -29,6 +29,9 @@ struct TableHeader {
 // answer; without one, the first row, with its problems. `table` has a row.
 TableHeader findHeader(const Table& table);
 
+// Whether one of the first kHeaderSearchRows rows names the question and an answer.
+bool hasHeader(const Table& table);
+
 // How many cells a header would recognise: what tells a table's separator.
 int recognisedCells(const TableRow& row);
 

@@ -161,23 +161,8 @@ class Reader {
     // Levels from the order of the rows (within each difficulty, when the table gives one).
     bool giveLevels() {
         const int count = int(rows_.size());
-        if (count < LevelCount) {
-            reading_.problems.push_back(
-                {0,
-                 QStringLiteral("в наборе %1, а в игре %2 уровней по вопросу на каждый: нужно не меньше %2 "
-                                "вопросов (или столбец уровня)")
-                     .arg(russianCount(count, "вопрос", "вопроса", "вопросов"))
-                     .arg(LevelCount)});
-            return false;
-        }
-        if (count > kMostSpreadQuestions) {
-            reading_.problems.push_back(
-                {0,
-                 QStringLiteral("в наборе %1, а в игре помещается не больше %2 (по %3 на уровень): уберите "
-                                "лишние")
-                     .arg(russianCount(count, "вопрос", "вопроса", "вопросов"))
-                     .arg(kMostSpreadQuestions)
-                     .arg(PoolCapacity)});
+        if (std::optional<SetProblem> problem = spreadProblem(count)) {
+            reading_.problems.push_back(*problem);
             return false;
         }
         if (!header_.has(Column::Difficulty)) {

@@ -42,6 +42,18 @@ TEST(ExportSet, WritesTheFormatItsExtensionNames) {
               (QStringList{"bank.CSV", "bank.csv", "bank.json", "bank.jsonl", "bank.ndjson"}));
 }
 
+// The bank as a spreadsheet reads back as it was, each cell as text.
+TEST(ExportSet, TheBankAsASpreadsheetReadsBackUnchanged) {
+    const Scratch scratch;
+    const QString path = scratch.path("bank.xlsx");
+    ASSERT_EQ(questions::exportSet(path, game::builtInQuestions()), std::nullopt);
+    EXPECT_EQ(filesIn(scratch), QStringList{"bank.xlsx"});
+    const game::LoadedSet loaded = game::loadQuestionSet(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.problems.join('\n').toStdString();
+    EXPECT_TRUE(loaded.questions == game::builtInQuestions());
+    EXPECT_EQ(loaded.format, "таблица Excel (.xlsx), лист «Вопросы», заголовок в строке 1");
+}
+
 TEST(ExportSet, NeverOverwritesAFile) {
     const Scratch scratch;
     const QString path = scratch.write("mine", "mine.csv");
@@ -55,8 +67,9 @@ TEST(ExportSet, RefusesWhatItCannotWrite) {
     const Scratch scratch;
     const QString unknown = scratch.path("bank.txt");
     EXPECT_EQ(questions::exportSet(unknown, game::builtInQuestions()),
-              unknown + ": не понять, в каком виде писать: имя должно кончаться на .csv (таблица) или .jsonl "
-                        "(JSON lines)");
+              unknown +
+                  ": не понять, в каком виде писать: имя должно кончаться на .xlsx (таблица Excel), .csv "
+                  "(таблица в тексте) или .jsonl (JSON lines)");
     const QString noFolder = scratch.path("no-such-folder/bank.csv");
     EXPECT_EQ(questions::exportSet(noFolder, game::builtInQuestions()),
               noFolder + ": не создать файл: " + QString::fromLocal8Bit(std::strerror(ENOENT)));

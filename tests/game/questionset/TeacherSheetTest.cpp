@@ -1,6 +1,7 @@
 // The sheet a teacher makes on her own: her headers, title rows above them, no
 // levels, keys as she writes them, saved in whatever encoding her program picks.
 #include "SetFiles.h"
+#include "questions/formats/XlsxWriter.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -177,6 +178,62 @@ TEST(TeacherSheet, WhatKeepsASheetFromPlaying) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(load(c.bytes).set.problems, c.problems) << c.name;
+}
+
+// Kahoot's spreadsheet template: title rows, the header on row 8 with its long cells, a running
+// number in column A, the questions from row 9, the right answer as 1–4 and a time limit to ignore.
+QByteArray kahootSheet(const QString& firstKey) {
+    questions::SheetToWrite sheet{"Sheet1", {"", "Quiz template"}, {}};
+    for (int title = 2; title <= 7; ++title)
+        sheet.rows.push_back(
+            {"", title == 3 ? "Add questions, at least two answer alternatives, time limit" : ""});
+    sheet.rows.push_back({"", "Question - max 120 characters", "Answer 1 - max 75 characters",
+                          "Answer 2 - max 75 characters", "Answer 3 - max 75 characters",
+                          "Answer 4 - max 75 characters",
+                          "Time limit (sec) – 5, 10, 20, 30, 60, 90, 120, or 240 secs",
+                          "Correct answer(s) - choose at least one"});
+    for (int question = 1; question <= 15; ++question)
+        sheet.rows.push_back({QString::number(question), QStringLiteral("Вопрос %1?").arg(question), "a", "b",
+                              "c", "d", "20", question == 1 ? firstKey : "2"});
+    for (QStringList& row : sheet.rows)
+        while (row.size() < 8)
+            row << QString();
+    sheet.header.resize(8);
+    return *questions::xlsxOf(sheet);
+}
+
+TEST(TeacherSheet, AKahootTemplateSheetReadsFromItsEighthRow) {
+    const Loaded good = load(kahootSheet("3"));
+    ASSERT_TRUE(good.set.ok()) << good.set.problems.join('\n').toStdString();
+    EXPECT_EQ(good.summary.front(), "таблица Kahoot (.xlsx), лист «Sheet1», заголовок в строке 8");
+    EXPECT_EQ(good.set.questions.level(1).front(),
+              (questions::Question{"Вопрос 1?", {"a", "b", "c", "d"}, 3}));
+    EXPECT_EQ(good.set.warnings.size(), 1u)
+        << good.set.warnings.join('\n').toStdString(); // the repeats alone
+
+    EXPECT_EQ(
+        load(kahootSheet("1,3")).set.problems,
+        QStringList{"FILE:9: столбец H: ключ «1,3» называет несколько ответов, а в игре верный ответ один: "
+                    "оставьте один"});
+}
+
+// A Moodle question bank's three export formats, each with questions of other kinds among its own.
+TEST(TeacherSheet, MoodleExportsPassTheCheck) {
+    const struct {
+        const char* file;
+        const char* format;
+    } cases[] = {{"computers-moodle.xml", "Moodle XML, UTF-8"},
+                 {"computers.gift.txt", "GIFT, UTF-8"},
+                 {"computers-aiken.txt", "Aiken, UTF-8"}};
+    for (const auto& c : cases) {
+        const game::LoadedSet loaded =
+            game::loadQuestionSet(QStringLiteral(QUESTION_SAMPLES_DIR "/") + QString::fromUtf8(c.file));
+        ASSERT_TRUE(loaded.ok()) << c.file << ": " << loaded.problems.join('\n').toStdString();
+        EXPECT_EQ(loaded.format, c.format) << c.file;
+        EXPECT_TRUE(std::ranges::any_of(loaded.warnings, [](const QString& warning) {
+            return warning.contains(QStringLiteral("пропущено"));
+        })) << c.file;
+    }
 }
 
 } // namespace

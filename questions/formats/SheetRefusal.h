@@ -1,0 +1,19 @@
+// Why a spreadsheet is refused: thrown from wherever reading finds it, so that
+// the reading stops at once.
+#pragma once
+
+#include <QString>
+
+namespace questions {
+
+struct SheetRefusal {
+    QString reason; // one Russian sentence for the player
+};
+
+// A file that is not what it claims to be, or is cut short.
+inline SheetRefusal damagedSpreadsheet(const QString& what) {
+    return {
+        QStringLiteral("файл повреждён: %1; откройте его в редакторе таблиц и сохраните заново").arg(what)};
+}
+
+} // namespace questions
