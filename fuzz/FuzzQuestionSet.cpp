@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,8 +32,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
     const questions::SetReading reading = questions::readSet(bytes);
-    // Rows come in file order, each on a line of the file.
-    const int lines = int(bytes.count('\n') + bytes.count('\r')) + 1;
+    // Rows come in file order; a text file's rows each on a line of it.
+    const int lines = reading.encoding.isEmpty() ? INT_MAX : int(bytes.count('\n') + bytes.count('\r')) + 1;
     const bool rowsInOrder = std::ranges::is_sorted(reading.rows, {}, &questions::SetRow::line) &&
                              std::ranges::all_of(reading.rows, [&](const questions::SetRow& row) {
                                  return row.line >= 1 && row.line <= lines;

@@ -25,9 +25,9 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
     case Kind::Missing:
         return QStringLiteral("файл не найден");
     case Kind::Folder:
-        return QStringLiteral("это папка, а нужен файл с вопросами (CSV или JSON lines)");
+        return QStringLiteral("это папка, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines");
     case Kind::NotRegular:
-        return QStringLiteral("это не обычный файл, а нужен файл с вопросами (CSV или JSON lines)");
+        return QStringLiteral("это не обычный файл, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines");
     case Kind::TooLarge:
         if (read.failure->size >= 0)
             return QStringLiteral(

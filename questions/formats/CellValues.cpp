@@ -8,8 +8,8 @@ namespace questions {
 
 namespace {
 
-const QString kKeyNeeded = QStringLiteral(
-    "напишите номер верного ответа от 1 до 4, латинскую букву от A до D или текст верного ответа");
+const QString kKeyNeeded = QStringLiteral("напишите номер верного ответа от 1 до 4, его букву (A–D, а при "
+                                          "заголовках А Б В Г — А–Г) или его текст");
 
 std::optional<int> wholeNumber(const QString& text) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
@@ -85,6 +85,11 @@ CellValue levelCell(const QString& cell) {
 }
 
 CellValue difficultyCell(const QString& cell) {
+    if (cell.trimmed().isEmpty())
+        return {
+            0,
+            QStringLiteral("сложность не указана: впишите 1, 2 или 3 (лёгкий, средний или трудный вопрос)"),
+            {}};
     const std::optional<int> difficulty = wholeNumber(cell.trimmed());
     if (difficulty && *difficulty >= 1 && *difficulty <= 3)
         return {*difficulty, {}, {}};

@@ -55,26 +55,27 @@ char commonestSeparator(QByteArrayView utf8) {
 } // namespace
 
 SetReading readCsv(QByteArrayView utf8) {
-    std::optional<CsvRecords> best;
+    // The header stands among the first lines: only they are split each way.
+    const std::vector<QByteArrayView> lines = physicalLines(utf8);
+    const QByteArrayView start =
+        lines.size() <= kHeaderSearchRows ? utf8 : utf8.first(lines[kHeaderSearchRows].data() - utf8.data());
+    char separator = commonestSeparator(utf8);
     int bestNames = 0;
-    for (const char separator : kSeparators) {
-        CsvRecords records = readCsvRecords(utf8, separator);
-        if (const int names = headerNamesUnder(records); names > bestNames) {
+    for (const char candidate : kSeparators)
+        if (const int names = headerNamesUnder(readCsvRecords(start, candidate)); names > bestNames) {
             bestNames = names;
-            best = std::move(records);
+            separator = candidate;
         }
-    }
-    if (!best)
-        best = readCsvRecords(utf8, commonestSeparator(utf8));
-    std::erase_if(best->records, [](const CsvRecord& record) {
+    CsvRecords records = readCsvRecords(utf8, separator);
+    std::erase_if(records.records, [](const CsvRecord& record) {
         return std::ranges::all_of(record.cells,
                                    [](const QString& cell) { return cell.trimmed().isEmpty(); });
     });
-    SetReading reading = readTable(tableOf(best->records));
-    if (best->error) {
+    SetReading reading = readTable(tableOf(records.records));
+    if (records.error) {
         // Reading stopped there: what the rows after it would add up to is unknown.
         std::erase_if(reading.problems, [](const SetProblem& problem) { return problem.line == 0; });
-        reading.problems.push_back(*best->error);
+        reading.problems.push_back(*records.error);
     }
     reading.format = QStringLiteral("CSV");
     return reading;

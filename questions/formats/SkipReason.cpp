@@ -13,7 +13,7 @@ QString why(SkipReason reason) {
     case SkipReason::OtherType:
         return QStringLiteral("в игре только выбор одного ответа из четырёх, а это вопросы другого типа");
     case SkipReason::SeveralAllowed:
-        return QStringLiteral("в них можно выбрать несколько ответов; в игре верный ответ один — "
+        return QStringLiteral("можно выбрать несколько ответов, а в игре верный ответ один — "
                               "поставьте в Moodle «только один ответ»");
     case SkipReason::Picture:
         return QStringLiteral("с картинкой: в игре картинки не показываются — уберите картинку или "

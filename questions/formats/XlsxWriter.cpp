@@ -216,7 +216,9 @@ QStringList cellsOf(const Question& question) {
     QStringList cells = {question.question};
     for (const QString& answer : question.answers)
         cells += answer;
-    return cells << QString::number(question.key);
+    // The key as the answer's letter, the header's name of its column: a number might be
+    // taken for an answer's text.
+    return cells << QString(QChar(u'A' + question.key - 1));
 }
 
 } // namespace

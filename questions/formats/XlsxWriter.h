@@ -28,7 +28,7 @@ struct SheetToWrite {
 std::optional<QByteArray> xlsxOf(const SheetToWrite& sheet, QString* why = nullptr);
 
 // The bank (or any set) as a sheet: header Уровень, Вопрос, A, B, C, D, Ответ, one row
-// a question in level and slot order, the key as 1..4.
+// a question in level and slot order, the key as the letter of the right answer's column.
 SheetToWrite sheetOf(const QuestionSet& set);
 
 // The questions as a sheet without the level column, in the order given: a reader

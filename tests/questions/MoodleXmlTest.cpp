@@ -68,7 +68,7 @@ TEST(MoodleXml, SkipsWhatTheGameCannotPlay) {
         QStringLiteral("верным (на 100 %) должен быть ровно один ответ, а здесь ни одного или несколько");
     const QString picture = QStringLiteral(
         "с картинкой: в игре картинки не показываются — уберите картинку или опишите её словами");
-    const QString several = QStringLiteral("в них можно выбрать несколько ответов; в игре верный ответ один "
+    const QString several = QStringLiteral("можно выбрать несколько ответов, а в игре верный ответ один "
                                            "— поставьте в Moodle «только один ответ»");
     const struct {
         const char* question;

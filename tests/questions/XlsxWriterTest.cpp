@@ -204,10 +204,10 @@ TEST(XlsxWriter, SheetOfListsTheQuestionsInLevelAndSlotOrder) {
     EXPECT_EQ(sheet.keyChoices,
               (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
     const std::vector<QStringList> rows = {
-        {u"1"_s, u"Сколько это: 3E8?"_s, u"3E8"_s, u"04/26/26"_s, u"0012"_s, u"1,5"_s, u"1"_s},
-        {u"1"_s, u"=1+1"_s, u"TRUE"_s, u"  пробелы по краям "_s, u"-5"_s, u"12:30"_s, u"4"_s},
+        {u"1"_s, u"Сколько это: 3E8?"_s, u"3E8"_s, u"04/26/26"_s, u"0012"_s, u"1,5"_s, u"A"_s},
+        {u"1"_s, u"=1+1"_s, u"TRUE"_s, u"  пробелы по краям "_s, u"-5"_s, u"12:30"_s, u"D"_s},
         {u"15"_s, u"Что значит _x0041_ в ячейке?"_s, u"<&>\"'"_s, u"50%"_s, u"1e-3"_s, u"Ёлка; «ёж»"_s,
-         u"3"_s},
+         u"C"_s},
     };
     EXPECT_EQ(sheet.rows, rows);
 

@@ -21,7 +21,7 @@ inline const QString kHeaderNeeded =
     QStringLiteral("нужен заголовок со столбцами Вопрос, A, B, C, D и Ответ (а по желанию и Уровень или "
                    "Сложность), например: вопрос;a;b;c;d;ответ");
 inline const QString kKeyNeeded = QStringLiteral(
-    "напишите номер верного ответа от 1 до 4, латинскую букву от A до D или текст верного ответа");
+    "напишите номер верного ответа от 1 до 4, его букву (A–D, а при заголовках А Б В Г — А–Г) или его текст");
 inline const QString kObjectNeeded = QStringLiteral(
     "каждая строка — один объект {\"level\":…,\"question\":\"…\",\"answers\":[\"…\",\"…\",\"…\",\"…\"],"
     "\"key\":…}");

@@ -84,8 +84,10 @@ TEST(SetFileProblems, TheFileItselfIsCheckedFirst) {
         QString problem;
     } cases[] = {
         {scratch.path("missing.csv"), "FILE: файл не найден"},
-        {scratch.dir.path(), "FILE: это папка, а нужен файл с вопросами (CSV или JSON lines)"},
-        {scratch.path("pipe"), "FILE: это не обычный файл, а нужен файл с вопросами (CSV или JSON lines)"},
+        {scratch.dir.path(),
+         "FILE: это папка, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines"},
+        {scratch.path("pipe"),
+         "FILE: это не обычный файл, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines"},
         {good + "/under-a-file.csv",
          "FILE: файл не прочитать: " + QString::fromLocal8Bit(std::strerror(ENOTDIR))},
         {big.fileName(),

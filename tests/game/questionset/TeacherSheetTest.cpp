@@ -1,6 +1,7 @@
 // The sheet a teacher makes on her own: her headers, title rows above them, no
 // levels, keys as she writes them, saved in whatever encoding her program picks.
 #include "SetFiles.h"
+#include "make-template/TemplateQuestions.h"
 #include "questions/formats/XlsxWriter.h"
 
 #include <QStringEncoder>
@@ -215,6 +216,16 @@ TEST(TeacherSheet, AKahootTemplateSheetReadsFromItsEighthRow) {
         load(kahootSheet("1,3")).set.problems,
         QStringList{"FILE:9: столбец H: ключ «1,3» называет несколько ответов, а в игре верный ответ один: "
                     "оставьте один"});
+}
+
+// The authors' template checks and plays as it is.
+TEST(TeacherSheet, TheAuthorsTemplatePassesTheCheck) {
+    const Loaded loaded = load(*questions::xlsxOf(questions::sheetOf(make_template::templateQuestions())));
+    ASSERT_TRUE(loaded.set.ok()) << loaded.set.problems.join('\n').toStdString();
+    EXPECT_EQ(
+        loaded.summary.mid(0, 2),
+        (QStringList{"таблица Excel (.xlsx), лист «Вопросы», заголовок в строке 1",
+                     "15 вопросов; по уровням с 1 по 15: 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1"}));
 }
 
 // A Moodle question bank's three export formats, each with questions of other kinds among its own.
