@@ -8,13 +8,11 @@
 
 namespace {
 
+using import_tests::utf8;
+
 using questions::ImportedQuestion;
 using questions::ImportNote;
 using questions::readAiken;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Each row: a file of one question and the question taken from it.
 TEST(Aiken, TakesAQuestionWithFourOptions) {

@@ -7,13 +7,11 @@
 
 namespace {
 
+using import_tests::utf8;
+
 using questions::ImportedQuestion;
 using questions::ImportNote;
 using questions::readGift;
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Each row: a file of one question and the question taken from it.
 TEST(Gift, TakesAMultipleChoiceQuestion) {

@@ -1,4 +1,5 @@
-// How the tests show what a Moodle-export reader gave when a check fails.
+// What the tests of the Moodle-export readers share: how they show what a reader gave when a
+// check fails, and their texts written as UTF-8 literals.
 #pragma once
 
 #include "questions/formats/ImportedQuestions.h"
@@ -19,3 +20,11 @@ inline void PrintTo(const ImportNote& note, std::ostream* out) {
 }
 
 } // namespace questions
+
+namespace import_tests {
+
+inline QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace import_tests

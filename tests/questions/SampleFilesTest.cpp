@@ -10,6 +10,8 @@
 
 namespace {
 
+using import_tests::utf8;
+
 using questions::ImportedQuestion;
 using questions::ImportedQuestions;
 using questions::ImportNote;
@@ -17,10 +19,6 @@ using questions::ImportNote;
 QString sample(const char* name) {
     QFile file(QStringLiteral(QUESTION_SAMPLES_DIR "/") + QString::fromUtf8(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
 }
 
 std::vector<int> linesOf(const ImportedQuestions& read) {
