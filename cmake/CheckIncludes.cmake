@@ -25,7 +25,7 @@ set(rules
     "files" "files/" "${qt_and_standard}"
     "kit" "kit/|files/" "${qt_and_standard}|xcb/xcb\\.h"
     "questions" "questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
-    "questions/formats" "questions/|files/" "${qt_and_standard}|csv\\.h|orcus/.+|zip\\.h|uchardet/uchardet\\.h|xlsxwriter\\.h"
+    "questions/formats" "questions/|files/" "${qt_and_standard}|csv\\.h|zip\\.h|uchardet/uchardet\\.h|xlsxwriter\\.h"
     "assets" "assets/|kit/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
     "ui" "ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
     "game" "game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}"

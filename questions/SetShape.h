@@ -14,7 +14,16 @@ constexpr int PoolCapacity = 30;
 // fewer questions than this runs out of new ones.
 constexpr int GamesInRun = 7;
 
+// The longest question or answer a set may hold, in characters: far more than any
+// label shows, and short enough to measure quickly.
+constexpr int LongestText = 1000;
+
 // The answers of every question, shown as A, B, C and D.
 constexpr int AnswerCount = 4;
+
+// The letter answer 1..AnswerCount is shown with: 'A' for 1.
+constexpr char16_t answerLetter(int answer) {
+    return char16_t(u'A' + answer - 1);
+}
 
 } // namespace questions

@@ -27,7 +27,8 @@ std::variant<QByteArray, QString> fileBytes(const QString& path) {
     case Kind::Folder:
         return QStringLiteral("это папка, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines");
     case Kind::NotRegular:
-        return QStringLiteral("это не обычный файл, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines");
+        return QStringLiteral(
+            "это не обычный файл, а нужен файл с вопросами: таблица, вопросы Moodle или JSON lines");
     case Kind::TooLarge:
         if (read.failure->size >= 0)
             return QStringLiteral(
@@ -131,11 +132,11 @@ QStringList setSummary(const LoadedSet& loaded) {
     if (first) {
         QStringList answers;
         for (int answer = 1; answer <= AnswerCount; ++answer)
-            answers << QStringLiteral("%1: %2").arg(QChar(u'A' + answer - 1),
+            answers << QStringLiteral("%1: %2").arg(QChar(answerLetter(answer)),
                                                     first->answers[std::size_t(answer - 1)]);
         summary << QStringLiteral("первый вопрос: %1 — %2; верный ответ %3")
                        .arg(first->question, answers.join(QStringLiteral("; ")),
-                            QChar(u'A' + first->key - 1));
+                            QChar(answerLetter(first->key)));
     }
     return summary;
 }

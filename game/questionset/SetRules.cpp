@@ -14,10 +14,6 @@ using namespace questions;
 
 namespace {
 
-QString answerLetter(int answer) {
-    return QChar(u'A' + answer - 1);
-}
-
 bool isLineBreak(char32_t c) {
     return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
@@ -25,9 +21,6 @@ bool isLineBreak(char32_t c) {
 bool levelInRange(int level) {
     return level >= 1 && level <= LevelCount;
 }
-
-// A longer cell is no question or answer of this game, and is refused before it is measured.
-constexpr qsizetype kLongestCell = 1000;
 
 // What in `text` the labels cannot show as it is; `where` is "в вопросе", "в ответе B". A line break or
 // a control character comes first; else every character outside the code page, each once, in one
@@ -69,9 +62,10 @@ QString levelRuns(const std::vector<int>& levels) {
 }
 
 // Two answers are alike when they read the same to a player: equal once blanks are
-// trimmed and collapsed and letter case is folded. Questions are compared the same way.
+// trimmed and collapsed and letter case is folded (a text too long to be played as it is).
+// Questions are compared the same way.
 QString alikeForm(const QString& text) {
-    return text.simplified().toCaseFolded();
+    return text.size() > LongestText ? text : text.simplified().toCaseFolded();
 }
 
 class RowChecker {
@@ -90,11 +84,11 @@ class RowChecker {
         checkText(row, row.question.question, QStringLiteral("вопрос"), QStringLiteral("в вопросе"),
                   [&](const QString& text) { return measured ? fit_.questionMisfit(text) : unmeasured; });
         for (int answer = 1; answer <= AnswerCount; ++answer)
-            checkText(row, row.question.answers[std::size_t(answer - 1)],
-                      QStringLiteral("ответ %1").arg(answerLetter(answer)),
-                      QStringLiteral("в ответе %1").arg(answerLetter(answer)), [&](const QString& text) {
-                          return measured ? fit_.answerMisfit(answer, text) : unmeasured;
-                      });
+            checkText(
+                row, row.question.answers[std::size_t(answer - 1)],
+                QStringLiteral("ответ %1").arg(QChar(answerLetter(answer))),
+                QStringLiteral("в ответе %1").arg(QChar(answerLetter(answer))),
+                [&](const QString& text) { return measured ? fit_.answerMisfit(answer, text) : unmeasured; });
         checkAnswersDiffer(row);
         if (!row.keyRefused && (row.question.key < 1 || row.question.key > AnswerCount))
             report(row,
@@ -165,12 +159,12 @@ class RowChecker {
             report(row, QStringLiteral("%1 пуст: впишите текст").arg(what));
             return;
         }
-        if (text.size() > kLongestCell) {
+        if (text.size() > LongestText) {
             report(row,
                    QStringLiteral("%1 длиной %2 знаков, а в ячейке может быть не больше %3: сократите его")
                        .arg(what)
                        .arg(text.size())
-                       .arg(kLongestCell));
+                       .arg(LongestText));
             return;
         }
         if (const std::optional<QString> problem = characterProblem(text, where)) {
@@ -182,13 +176,14 @@ class RowChecker {
     }
 
     void checkAnswersDiffer(const SetRow& row) {
-        const std::array<QString, AnswerCount>& answers = row.question.answers;
+        std::array<QString, AnswerCount> forms;
+        std::ranges::transform(row.question.answers, forms.begin(), alikeForm);
         for (int later = 2; later <= AnswerCount; ++later)
             for (int earlier = 1; earlier < later; ++earlier) {
-                const QString form = alikeForm(answers[std::size_t(later - 1)]);
-                if (!form.isEmpty() && form == alikeForm(answers[std::size_t(earlier - 1)])) {
+                const QString& form = forms[std::size_t(later - 1)];
+                if (!form.isEmpty() && form == forms[std::size_t(earlier - 1)]) {
                     report(row, QStringLiteral("ответы %1 и %2 совпадают: сделайте их разными")
-                                    .arg(answerLetter(earlier), answerLetter(later)));
+                                    .arg(QChar(answerLetter(earlier)), QChar(answerLetter(later))));
                     break;
                 }
             }

@@ -69,7 +69,7 @@ std::optional<QString> TextFit::answerMisfit(int answer, const QString& text) {
     return misfit(
         answers_[std::size_t(answer - 1)], text, ui::answerLengthLimit(answer),
         [answer](const QString& start) { return ui::answerFontPixels(answer, start); },
-        QStringLiteral("ответ %1").arg(QChar(u'A' + answer - 1)), QStringLiteral("надпись"));
+        QStringLiteral("ответ %1").arg(QChar(answerLetter(answer))), QStringLiteral("надпись"));
 }
 
 } // namespace game

@@ -22,10 +22,6 @@ bool isCyrillic(QChar c) {
     return c.script() == QChar::Script_Cyrillic;
 }
 
-QChar answerLetter(int answer) {
-    return QChar(u'A' + answer - 1);
-}
-
 // The answer a one-letter key names, 0 for none, -1 for Cyrillic В under Latin headers.
 int letterAnswer(QChar typed, AnswerNaming naming) {
     const char16_t letter = typed.toUpper().unicode();
@@ -63,8 +59,8 @@ CellValue byPosition(const QString& key, int answer, const std::array<QString, A
         value.warning =
             QStringLiteral("ключ «%1» прочитан как ответ %2 («%3»); если верный ответ — текст «%1», "
                            "то это ответ %4: тогда напишите в ключе %4")
-                .arg(shownText(key), answerLetter(answer),
-                     shownText(answers[std::size_t(answer - 1)].trimmed()), answerLetter(holder));
+                .arg(shownText(key), QChar(answerLetter(answer)),
+                     shownText(answers[std::size_t(answer - 1)].trimmed()), QChar(answerLetter(holder)));
     return value;
 }
 
@@ -100,7 +96,8 @@ CellValue difficultyCell(const QString& cell) {
 }
 
 CellValue keyCell(const QString& cell, AnswerNaming naming, const std::array<QString, AnswerCount>& answers) {
-    const QString key = cell.trimmed();
+    // Composed like the answers it may name.
+    const QString key = cell.trimmed().normalized(QString::NormalizationForm_C);
     if (key.isEmpty())
         return {0, QStringLiteral("ключ пуст: %1").arg(kKeyNeeded), {}};
     if (const std::optional<int> number = wholeNumber(key)) {

@@ -12,14 +12,17 @@ namespace questions {
 
 namespace {
 
+TableRow rowOf(const CsvRecord& record) {
+    TableRow row{record.row, record.line != record.row ? record.line : 0, {}};
+    for (const QString& cell : record.cells)
+        row.cells.push_back({cell});
+    return row;
+}
+
 Table tableOf(const std::vector<CsvRecord>& records) {
     Table table{{}, true};
-    for (const CsvRecord& record : records) {
-        TableRow row{record.row, record.line != record.row ? record.line : 0, {}};
-        for (const QString& cell : record.cells)
-            row.cells.push_back({cell});
-        table.rows.push_back(std::move(row));
-    }
+    for (const CsvRecord& record : records)
+        table.rows.push_back(rowOf(record));
     return table;
 }
 
@@ -29,10 +32,7 @@ int headerNamesUnder(const CsvRecords& records) {
     for (const CsvRecord& record : records.records) {
         if (record.row > kHeaderSearchRows)
             break;
-        TableRow row{record.row, 0, {}};
-        for (const QString& cell : record.cells)
-            row.cells.push_back({cell});
-        most = std::max(most, recognisedCells(row));
+        most = std::max(most, recognisedCells(rowOf(record)));
     }
     return most;
 }

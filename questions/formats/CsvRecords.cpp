@@ -1,7 +1,12 @@
 #include "questions/formats/CsvRecords.h"
 
 #include "questions/TextLines.h"
+#include "questions/formats/SheetLimits.h"
+#include "questions/formats/Table.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <csv.h>
 
 namespace questions {
@@ -43,6 +48,8 @@ class Records {
             result_.error = inRecordBefore ? unclosedUntil(line) : SetProblem{line, kQuoteOutOfPlace};
             return false;
         }
+        if (result_.error)
+            return false;
         // A line that is nothing but its end starts no record; any other that ends none leaves one open.
         inRecord_ = !recordEnded_ && (inRecordBefore || !withoutLineEnd(text).isEmpty());
         return true;
@@ -69,13 +76,46 @@ class Records {
                             .arg(QString::number(start_), QString::number(line))};
     }
 
+    // Cells past the last column a table may fill are dropped while blank and refuse the file when not.
     static void onCell(void* cell, std::size_t size, void* self) {
-        static_cast<Records*>(self)->cells_.append(
-            QString::fromUtf8(static_cast<const char*>(cell), qsizetype(size)));
+        Records& records = *static_cast<Records*>(self);
+        if (records.result_.error)
+            return;
+        const QByteArrayView text(static_cast<const char*>(cell), qsizetype(size));
+        if (records.cells_.size() < kMaxColumns) {
+            records.cells_.append(QString::fromUtf8(text));
+            return;
+        }
+        if (!text.trimmed().isEmpty())
+            records.result_.error = SetProblem{
+                records.start_ - records.linesInsideCells_,
+                QStringLiteral(
+                    "ячейка заполнена, а вопросы занимают столбцы от A до %1: уберите всё, что правее "
+                    "столбца %1")
+                    .arg(columnLetter(kMaxColumns - 1)),
+                columnLetter(int(records.cells_.size())), records.start_};
+        if (records.result_.error)
+            records.result_.records.clear();
+        else
+            records.cells_.append(QString());
     }
 
     static void onRecordEnd(int, void* self) {
         Records& records = *static_cast<Records*>(self);
+        if (records.result_.error)
+            return;
+        const bool filled = std::ranges::any_of(
+            records.cells_, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+        if (filled && ++records.filledRecords_ > kMaxFilledRows) {
+            records.result_.error = SetProblem{
+                0, QStringLiteral(
+                       "в таблице больше %1 заполненных строк: столько вопросов в один набор не входит; "
+                       "разделите их на несколько файлов")
+                       .arg(QLocale(QLocale::Russian).toString(kMaxFilledRows))};
+            // Reading stopped: what the rows so far add up to would mislead.
+            records.result_.records.clear();
+            return;
+        }
         records.result_.records.push_back(
             {records.start_, records.start_ - records.linesInsideCells_, std::move(records.cells_)});
         records.linesInsideCells_ += records.line_ - records.start_;
@@ -89,6 +129,7 @@ class Records {
     int start_ = 1;
     int line_ = 0;             // the line being fed
     int linesInsideCells_ = 0; // line breaks inside the cells of the records so far
+    int filledRecords_ = 0;
     bool inRecord_ = false;
     bool recordEnded_ = false;
 };

@@ -1,10 +1,12 @@
 #include "questions/formats/Cyrillic8Bit.h"
 
+#include "questions/Windows1251.h"
+
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <memory>
 #include <uchardet/uchardet.h>
+#include <vector>
 
 namespace questions {
 
@@ -25,32 +27,48 @@ constexpr CodePage kCodePages[] = {
     {"ISO-8859-5", "ISO-8859-5", "ISO-8859-5"},
 };
 
-// Whether a character belongs in a question table: Latin or Russian text, digits,
-// punctuation a keyboard or a spreadsheet gives. A page read in the wrong code
-// page shows box lines, currency signs, Serbian or Greek letters instead.
+// Whether a character belongs in a question table: what the game's fonts draw. A page read in the
+// wrong code page shows box lines and letters of other alphabets instead.
 bool isClean(char32_t c) {
     if (c < 0x80)
         return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r';
-    if ((c >= 0x410 && c <= 0x44F) || c == 0x401 || c == 0x451) // А..я, Ё, ё
-        return true;
-    return std::u32string_view(U"«»—–№…“”„‘’\u00A0°±×").find(c) != std::u32string_view::npos;
+    return inWindows1251(c);
 }
 
-// How many characters of `text` are not clean.
-qsizetype uncleanCount(const QString& text) {
-    const QList<uint> characters = text.toUcs4();
-    return std::ranges::count_if(characters, [](uint c) { return !isClean(char32_t(c)); });
+// Russian letters and the punctuation Russian text uses beyond ASCII.
+bool isRussian(char32_t c) {
+    return (c >= 0x410 && c <= 0x44F) || c == 0x401 || c == 0x451 ||
+           std::u32string_view(U"«»—–№…“”„\u00A0").find(c) != std::u32string_view::npos;
 }
 
-// Among the Cyrillic letters, more capitals than small ones: what text in KOI8-R read
-// as Windows-1251 looks like, and the other way round.
-bool mostlyCapitals(const QString& text) {
-    qsizetype capitals = 0, small = 0;
-    for (const QChar c : text)
-        if (c.script() == QChar::Script_Cyrillic)
-            (c.isUpper() ? capitals : small) += 1;
-    return capitals > small;
+struct Reading {
+    qsizetype unclean = 0;
+    qsizetype rare = 0;    // clean, but neither ASCII nor Russian: §, €, Serbian or Ukrainian letters
+    qsizetype letters = 0; // Cyrillic ones
+    qsizetype common = 0;  // of them, the commonest in Russian
+
+    // Russian text has about half its letters among the ten commonest, whatever their case, and
+    // few rare characters; text read in the wrong code page has its letters swapped for others,
+    // or for rare characters where the code pages differ only in some letters.
+    double likeness() const { return double(common - 2 * rare) / double(letters); }
+};
+
+Reading readingOf(const QString& text) {
+    static const QString commonest = QStringLiteral("оеаинтсрвл");
+    Reading reading;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        reading.unclean += !isClean(c);
+        reading.rare += c >= 0x80 && !isRussian(c);
+        if (QChar::script(c) != QChar::Script_Cyrillic || !QChar::isLetter(c))
+            continue;
+        ++reading.letters;
+        reading.common += commonest.contains(QChar(char16_t(QChar::toLower(c))));
+    }
+    return reading;
 }
+
+// Enough Cyrillic letters to tell code pages apart by how common they are.
+constexpr qsizetype kLettersToJudge = 20;
 
 QString decoded(QByteArrayView bytes, const CodePage& page) {
     QStringDecoder decoder(page.decoder);
@@ -84,14 +102,23 @@ std::optional<DecodedText> decodeCyrillic(QByteArrayView bytes) {
     for (const CodePage& page : kCodePages)
         if (order.empty() || order.front() != &page)
             order.push_back(&page);
-    // The detector's choice first; a choice that reads as garbage gives way to a clean one.
-    for (const bool allowCapitals : {false, true})
-        for (const CodePage* page : order) {
-            QString text = decoded(bytes, *page);
-            if (uncleanCount(text) == 0 && (allowCapitals || !mostlyCapitals(text)))
-                return DecodedText{std::move(text), QString::fromLatin1(page->shown)};
+    // Of the readings that are clean, the one whose letters are most like Russian; the detector's
+    // choice first among equals, and alone when there are too few letters to judge.
+    std::optional<DecodedText> best;
+    double bestLikeness = -1e9;
+    for (const CodePage* page : order) {
+        QString text = decoded(bytes, *page);
+        const Reading reading = readingOf(text);
+        if (reading.unclean > 0)
+            continue;
+        if (reading.letters < kLettersToJudge)
+            return DecodedText{std::move(text), QString::fromLatin1(page->shown)};
+        if (const double likeness = reading.likeness(); likeness > bestLikeness) {
+            bestLikeness = likeness;
+            best = DecodedText{std::move(text), QString::fromLatin1(page->shown)};
         }
-    return std::nullopt;
+    }
+    return best;
 }
 
 } // namespace questions

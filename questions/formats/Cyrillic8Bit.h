@@ -17,9 +17,9 @@ struct DecodedText {
 // The code pages a set may be saved in, by their names for the player.
 QStringList cyrillicEncodings();
 
-// `bytes` (not UTF-8) decoded in the code page a charset detector names, when the
-// result reads as clean Cyrillic or Latin; else in the first other code page that
-// does; nothing when none does.
+// `bytes` (not UTF-8) decoded in the code page whose reading is clean (only what the
+// game's fonts draw) and whose letters are most like Russian text; the one a charset
+// detector names first among equals. Nothing when no reading is clean.
 std::optional<DecodedText> decodeCyrillic(QByteArrayView bytes);
 
 } // namespace questions

@@ -23,10 +23,11 @@ SetReading setOf(ImportedQuestions imported, const QString& format) {
     for (ImportedQuestion& question : imported.questions)
         reading.rows.push_back(
             {question.line, 0, {std::move(question.question), std::move(question.answers), question.key}});
-    if (!reading.problems.empty())
-        return reading;
+    // The questions read get their levels even when others could not be read, so that the rules
+    // judge each of them as it will be played.
     if (std::optional<SetProblem> problem = spreadInOrder(reading.rows)) {
-        reading.problems.push_back(*problem);
+        if (reading.problems.empty())
+            reading.problems.push_back(*problem);
         reading.rows.clear();
     }
     return reading;

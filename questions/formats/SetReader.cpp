@@ -26,9 +26,8 @@ bool startsWithObject(QByteArrayView text) {
     return first != text.end() && *first == '{';
 }
 
-SetReading refused(const QString& format, const QString& text) {
+SetReading refused(const QString& text) {
     SetReading reading;
-    reading.format = format;
     reading.problems.push_back({0, text});
     return reading;
 }
@@ -58,23 +57,23 @@ SetReading readText(QByteArrayView bytes) {
 // What the bytes are, by their content: a spreadsheet, another kind of document, or text.
 SetReading readAny(QByteArrayView bytes) {
     if (bytes.startsWith(kCompoundFile))
-        return refused({}, QStringLiteral("это файл старого формата Excel (.xls) или Word (.doc): ") +
-                               kSaveAsTable);
+        return refused(QStringLiteral("это файл старого формата Excel (.xls) или Word (.doc): ") +
+                       kSaveAsTable);
     switch (zipKindOf(bytes)) {
     case ZipKind::Ods:
         return readSpreadsheet(bytes, ZipKind::Ods);
     case ZipKind::Xlsx:
         return readSpreadsheet(bytes, ZipKind::Xlsx);
     case ZipKind::WordDocument:
-        return refused({}, QStringLiteral("это текстовый документ (Word или Writer), а не таблица: ") +
-                               kSaveAsTable);
+        return refused(QStringLiteral("это текстовый документ (Word или Writer), а не таблица: ") +
+                       kSaveAsTable);
     case ZipKind::OtherArchive:
-        return refused({}, QStringLiteral("это архив, а не таблица: распакуйте его или ") + kSaveAsTable);
+        return refused(QStringLiteral("это архив, а не таблица: распакуйте его или ") + kSaveAsTable);
     case ZipKind::NotZip:
         break;
     }
     if (bytes.startsWith("%PDF-"))
-        return refused({}, QStringLiteral("это документ PDF: из него вопросы не прочитать; ") + kSaveAsTable);
+        return refused(QStringLiteral("это документ PDF: из него вопросы не прочитать; ") + kSaveAsTable);
     return readText(bytes);
 }
 

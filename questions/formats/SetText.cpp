@@ -18,16 +18,21 @@ constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
 // Latin letters, digits, separators and line ends carry in one half of their
 // pair: all at even offsets or all at odd ones. Cyrillic letters (U+04xx) carry
 // none, so how many zeros there are says nothing; binary data has them at both.
-bool looksLikeUtf16(QByteArrayView bytes) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return true;
+std::optional<QStringDecoder::Encoding> utf16Order(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder::Utf16BE;
     const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), 4096));
     std::array<qsizetype, 2> zeros{};
     for (qsizetype i = 0; i < start.size(); ++i)
         zeros[std::size_t(i % 2)] += start[i] == '\0';
     const auto [fewer, more] = std::minmax(zeros[0], zeros[1]);
     // A rare character such as U+0100 puts a zero in the other half now and then.
-    return more >= 2 && fewer * 10 <= more;
+    if (more < 2 || fewer * 10 > more)
+        return std::nullopt;
+    // Big-endian puts the high byte, the zero of a Latin letter, first.
+    return zeros[0] > zeros[1] ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE;
 }
 
 // The length of the well-formed UTF-8 sequence at `at` (Unicode's table 3-7), or 0.
@@ -98,12 +103,8 @@ SetText refused(const QString& text, int line = 0) {
     return {{}, SetProblem{line, text}, {}};
 }
 
-// UTF-16 little or big endian, with or without its byte order mark.
-SetText fromUtf16(QByteArrayView bytes) {
-    const bool bigEndian = bytes.startsWith("\xFE\xFF") ||
-                           (!bytes.startsWith("\xFF\xFE") && bytes.size() > 0 && bytes[0] == '\0');
-    QStringDecoder decoder(bigEndian ? QStringDecoder::Utf16BE : QStringDecoder::Utf16LE,
-                           QStringDecoder::Flag::Stateless);
+SetText fromUtf16(QByteArrayView bytes, QStringDecoder::Encoding order) {
+    QStringDecoder decoder(order, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar(0)))
         return refused(
@@ -121,8 +122,8 @@ bool russianLettersLost(QByteArrayView utf8) {
 } // namespace
 
 SetText setText(QByteArrayView bytes) {
-    if (looksLikeUtf16(bytes))
-        return fromUtf16(bytes);
+    if (const std::optional<QStringDecoder::Encoding> order = utf16Order(bytes))
+        return fromUtf16(bytes, *order);
     if (bytes.contains('\0'))
         return refused(
             QStringLiteral("это не текст и не таблица (в файле есть нулевые байты): нужна таблица "

@@ -2,6 +2,8 @@
 // the reading stops at once.
 #pragma once
 
+#include "questions/formats/SheetLimits.h"
+
 #include <QString>
 
 namespace questions {
@@ -14,6 +16,13 @@ struct SheetRefusal {
 inline SheetRefusal damagedSpreadsheet(const QString& what) {
     return {
         QStringLiteral("файл повреждён: %1; откройте его в редакторе таблиц и сохраните заново").arg(what)};
+}
+
+// A file that unpacks to more than kMaxUnpackedBytes.
+inline SheetRefusal unpacksTooLarge() {
+    return {QStringLiteral("таблица в распакованном виде больше %1 МиБ: столько набор вопросов не занимает; "
+                           "сохраните в таблице только вопросы")
+                .arg(kMaxUnpackedBytes / (1024 * 1024))};
 }
 
 } // namespace questions

@@ -57,10 +57,7 @@ std::vector<Sheet> sheetsOf(QByteArrayView bytes) {
             QStringLiteral("в архиве нет таблицы .xlsx или .ods: сохраните вопросы в одном из этих "
                            "форматов")};
     if (archive->declaredUnpackedSize(kMaxUnpackedBytes + 1) > kMaxUnpackedBytes)
-        throw SheetRefusal{
-            QStringLiteral("таблица в распакованном виде больше %1 МиБ: столько набор вопросов не "
-                           "занимает; сохраните в таблице только вопросы")
-                .arg(kMaxUnpackedBytes / (1024 * 1024))};
+        throw unpacksTooLarge();
     std::vector<Sheet> sheets = kind == ZipKind::Xlsx ? readXlsx(*archive) : readOds(*archive);
     // A spreadsheet has a sheet at least.
     if (sheets.empty())

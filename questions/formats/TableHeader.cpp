@@ -40,7 +40,7 @@ AnswerNaming namingOf(const std::vector<HeaderName>& names) {
     return AnswerNaming::Latin;
 }
 
-bool latinOnly(const std::vector<HeaderName>& names) {
+bool namesALatinAnswer(const std::vector<HeaderName>& names) {
     return std::ranges::any_of(names,
                                [](const HeaderName& name) { return name.naming == AnswerNaming::Latin; });
 }
@@ -56,8 +56,9 @@ class HeaderReader {
         for (int cell = 0; cell < header_.width; ++cell)
             names.push_back(headerName(row_.cells[std::size_t(cell)].text));
         header_.naming = namingOf(names);
+        const bool latinAnswer = namesALatinAnswer(names);
         for (int cell = 0; cell < header_.width; ++cell)
-            place(cell, names[std::size_t(cell)], latinOnly(names));
+            place(cell, names[std::size_t(cell)], latinAnswer);
         checkRequired();
         if (header_.has(Column::Level) && header_.has(Column::Difficulty))
             warn(header_.cellOf[std::size_t(Column::Difficulty)],

@@ -76,7 +76,7 @@ class Reader {
     // shifts every cell after it.
     bool checkWidth(const TableRow& row) {
         int used = int(row.cells.size());
-        while (used > header_.width && row.cells[std::size_t(used - 1)].text.isEmpty())
+        while (used > header_.width && row.cells[std::size_t(used - 1)].text.trimmed().isEmpty())
             --used;
         if (!table_.textFile || used <= header_.width)
             return true;
@@ -122,7 +122,9 @@ class Reader {
         case TableCell::Kind::Number:
             break;
         }
-        return value.text.normalized(QString::NormalizationForm_C);
+        // A text too long for any label is refused by the rules as it is.
+        return value.text.size() > LongestText ? value.text
+                                               : value.text.normalized(QString::NormalizationForm_C);
     }
 
     void readRow(const TableRow& row) {
@@ -179,19 +181,24 @@ class Reader {
             if (read.difficulty > 0)
                 ++counts[std::size_t(read.difficulty - 1)];
         bool ok = true;
-        for (int band = 1; band <= kDifficulties; ++band)
-            if (counts[std::size_t(band - 1)] < kBandLevels) {
-                reading_.problems.push_back(
-                    {0, QStringLiteral(
-                            "вопросов сложности %1 (уровни %2–%3) %4, а нужно не меньше %5: по одному на "
-                            "уровень")
-                            .arg(band)
-                            .arg((band - 1) * kBandLevels + 1)
-                            .arg(band * kBandLevels)
-                            .arg(counts[std::size_t(band - 1)])
-                            .arg(kBandLevels)});
-                ok = false;
-            }
+        for (int band = 1; band <= kDifficulties; ++band) {
+            const int count = counts[std::size_t(band - 1)];
+            if (count >= kBandLevels && count <= kBandLevels * PoolCapacity)
+                continue;
+            const QString needed = count < kBandLevels
+                                       ? QStringLiteral("не меньше %1: по одному на уровень").arg(kBandLevels)
+                                       : QStringLiteral("не больше %1: по %2 на уровень")
+                                             .arg(kBandLevels * PoolCapacity)
+                                             .arg(PoolCapacity);
+            reading_.problems.push_back(
+                {0, QStringLiteral("вопросов сложности %1 (уровни %2–%3) %4, а нужно %5")
+                        .arg(band)
+                        .arg((band - 1) * kBandLevels + 1)
+                        .arg(band * kBandLevels)
+                        .arg(count)
+                        .arg(needed)});
+            ok = false;
+        }
         if (!ok)
             return false;
         std::array<int, kDifficulties> taken{};

@@ -218,7 +218,7 @@ QStringList cellsOf(const Question& question) {
         cells += answer;
     // The key as the answer's letter, the header's name of its column: a number might be
     // taken for an answer's text.
-    return cells << QString(QChar(u'A' + question.key - 1));
+    return cells << QString(QChar(answerLetter(question.key)));
 }
 
 } // namespace

@@ -90,6 +90,9 @@ QByteArray ZipArchive::read(const char* name) const {
         if (got < 0)
             throw damagedSpreadsheet(QStringLiteral("часть «%1» не распаковывается").arg(entryName(name)));
         content.resize(before + qsizetype(got));
+        unpacked_ += got;
+        if (unpacked_ > kMaxUnpackedBytes)
+            throw unpacksTooLarge();
         if (content.size() > *declared)
             throw damagedSpreadsheet(
                 QStringLiteral("часть «%1» распаковывается в больший размер, чем записано в архиве")

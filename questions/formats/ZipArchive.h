@@ -28,12 +28,15 @@ class ZipArchive {
     std::optional<qint64> declaredSize(const char* name) const;
     // The entry unpacked; throws SheetRefusal when it is missing, cannot be
     // unpacked, or unpacks to more than the directory declares for it, so
-    // that the declared sizes bound what is unpacked.
+    // that the declared sizes bound what is unpacked; and when all the reads
+    // together unpack more than kMaxUnpackedBytes, so that an entry named
+    // many times is not unpacked without end.
     QByteArray read(const char* name) const;
 
   private:
     explicit ZipArchive(zip* archive) : archive_(archive) {}
     zip* archive_;
+    mutable qint64 unpacked_ = 0; // by every read so far
 };
 
 } // namespace questions

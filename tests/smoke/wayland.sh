@@ -176,7 +176,19 @@ done
 
 # The close box ends the program once the running chain is over: exit code 0
 # and not a word besides the protocol log.
-xdotool mousemove --window "$output" $((mx2 - border - 12)) $((my + title / 2)) click 1
+# Weston's X11 output follows the pointer from the moment it enters the output: the pointer
+# leaves the output and comes back, so that weston has it even if it was resting there before
+# weston listened. The click comes once the main window has it.
+entered=""
+for _ in $(seq 1 10); do
+    xdotool mousemove 1270 1010
+    sleep 0.1
+    xdotool mousemove --window "$output" $((mx2 - border - 12)) $((my + title / 2))
+    sleep 0.2
+    grep -q 'wl_pointer@[0-9]*\.enter' "$work/program.log" && { entered=1; break; }
+done
+[ -n "$entered" ] || fail "the pointer never entered the main window"
+xdotool click 1
 timeout 30 tail --pid="$pid" -f /dev/null || fail "the close box did not end the program"
 status=0
 wait "$pid" || status=$?

@@ -27,12 +27,22 @@ TEST(SetFileProblems, APathWithPercentSignsIsShownAsItIs) {
     EXPECT_EQ(game::loadQuestionSet(path).problems, QStringList{path + ":4: ответ B пуст: впишите текст"});
 }
 
-// Rows over a level's capacity are not measured, so a file as big as it may be is refused quickly.
+// Rows over a level's capacity are not measured, so a file of many rows is refused quickly; one past
+// the rows or the columns any set fills is refused as a whole, before its rows are checked.
 TEST(SetFileProblems, AHugeFileIsRefusedWithItsCountOverCapacity) {
     const Scratch scratch;
-    const QStringList problems = scratch.problemsOf(set_files::goodCsv({}, set_files::manyRows(3, 50000)));
-    EXPECT_EQ(problems, QStringList{"FILE:46: в уровне 3 уже 30 вопросов, а всего их 50001: уровень вмещает "
-                                    "не больше 30, уберите лишние"});
+    EXPECT_EQ(
+        scratch.problemsOf(set_files::goodCsv({}, set_files::manyRows(3, 9000))),
+        QStringList{"FILE:46: в уровне 3 уже 30 вопросов, а всего их 9001: уровень вмещает не больше 30, "
+                    "уберите лишние"});
+    EXPECT_EQ(
+        scratch.problemsOf(set_files::goodCsv({}, set_files::manyRows(3, 50000))),
+        QStringList{"FILE: в таблице больше 10\u00A0000 заполненных строк: столько вопросов в один набор не "
+                    "входит; разделите их на несколько файлов"});
+    EXPECT_EQ(
+        scratch.problemsOf(set_files::goodCsv({{3, "3;Вопрос?;a;b;c;d;1" + QByteArray(44, ';') + "x"}})),
+        QStringList{"FILE:4: столбец AY: ячейка заполнена, а вопросы занимают столбцы от A до AX: уберите "
+                    "всё, что правее столбца AX"});
 }
 
 // Blanks around a cell's text are part of it, quoted or not, as a spreadsheet saves them.

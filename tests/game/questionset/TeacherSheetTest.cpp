@@ -71,11 +71,30 @@ TEST(TeacherSheet, EachCyrillicEncodingReadsAsItsUtf8Twin) {
     const struct {
         const char* encoding;
         QString shown;
-    } cases[] = {{"windows-1251", "Windows-1251"},   {"KOI8-R", "KOI8-R"},         {"IBM866", "CP866"},
-                 {"x-mac-cyrillic", "Mac Cyrillic"}, {"ISO-8859-5", "ISO-8859-5"}, {"UTF-16LE", "UTF-16"}};
+    } cases[] = {{"windows-1251", "Windows-1251"},
+                 {"KOI8-R", "KOI8-R"},
+                 {"IBM866", "CP866"},
+                 {"x-mac-cyrillic", "Mac Cyrillic"},
+                 {"ISO-8859-5", "ISO-8859-5"},
+                 {"UTF-16LE", "UTF-16"},
+                 {"UTF-16BE", "UTF-16"}};
+    // Text in capitals, and signs of the code page beyond Russian letters, are still told apart.
+    QByteArray capitals = "Вопрос;A;B;C;D;Ответ\r\n";
+    for (int row = 1; row <= 15; ++row) {
+        const QByteArray n = QByteArray::number(row);
+        capitals += "ВОПРОС НОМЕР " + n + " ПРО СТОЛИЦУ?;ОТВЕТ ОДИН " + n + ";ОТВЕТ ДВА " + n +
+                    ";ОТВЕТ ТРИ " + n + ";ОТВЕТ ЧЕТЫРЕ " + n + ";1\r\n";
+    }
+    const Loaded fromCapitals = load(encoded(capitals, "windows-1251"));
+    ASSERT_TRUE(fromCapitals.set.ok()) << fromCapitals.set.problems.join('\n').toStdString();
+    EXPECT_TRUE(fromCapitals.set.questions == load(capitals).set.questions);
+    const QByteArray signs =
+        teacherSheet("Вопрос;A;B;C;D;Ответ\r\nСколько стоит § 5, если 10 €?;a;b;c;d;1", 19);
+    EXPECT_TRUE(load(encoded(signs, "windows-1251")).set.questions == load(signs).set.questions);
     for (const auto& c : cases) {
-        const QByteArray bytes =
-            c.shown == "UTF-16" ? "\xFF\xFE" + encoded(utf8, c.encoding) : encoded(utf8, c.encoding);
+        // Little-endian with its byte order mark, as a spreadsheet saves it; big-endian without one.
+        const QByteArray bytes = QByteArray(c.encoding) == "UTF-16LE" ? "\xFF\xFE" + encoded(utf8, c.encoding)
+                                                                      : encoded(utf8, c.encoding);
         const Loaded loaded = load(bytes);
         ASSERT_TRUE(loaded.set.ok()) << c.encoding << ": " << loaded.set.problems.join('\n').toStdString();
         EXPECT_TRUE(loaded.set.questions == twin.set.questions) << c.encoding;
