@@ -17,6 +17,8 @@ const QString kQuoteOutOfPlace =
     QStringLiteral("кавычка не на месте: ячейку с кавычками, разделителем или переносом строки заключите в "
                    "кавычки целиком, а кавычки внутри неё удвойте");
 
+constexpr std::size_t kBlockBytes = 1 << 20;
+
 // Blanks are part of a cell: an answer may end in one.
 int noSpaces(unsigned char) {
     return 0;
@@ -31,6 +33,9 @@ class Records {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
         csv_set_delim(&parser_, static_cast<unsigned char>(separator));
         csv_set_space_func(&parser_, noSpaces);
+        // libcsv grows a cell's buffer by one block at a time, so small blocks make a long cell
+        // quadratic to read.
+        csv_set_blk_size(&parser_, kBlockBytes);
     }
     ~Records() { csv_free(&parser_); }
     Records(const Records&) = delete;

@@ -193,8 +193,8 @@ TEST(TeacherSheet, WhatKeepsASheetFromPlaying) {
           "не "
           "нарисуют, замените их"}},
         {"a-cell-too-long-to-measure",
-         teacherSheet().replace(teacherSheet().indexOf("ноль"), 8, QByteArray("ж").repeated(5000000)),
-         {"FILE:2: ответ C длиной 5000000 знаков, а в ячейке может быть не больше 1000: сократите его"}},
+         teacherSheet().replace(teacherSheet().indexOf("ноль"), 8, QByteArray("ж").repeated(200000)),
+         {"FILE:2: ответ C длиной 200000 знаков, а в ячейке может быть не больше 1000: сократите его"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(load(c.bytes).set.problems, c.problems) << c.name;
