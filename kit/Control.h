@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPainter;
+class QTransform;
 
 namespace kit {
 
@@ -37,6 +38,8 @@ class Control {
     virtual void paint(QPainter& painter) const = 0;
     // The part of the box whose every pixel `paint` covers, hiding what lies under it.
     virtual QRect opaqueArea() const { return {}; }
+    // Makes ready now what drawing under `device` (client to device pixels) needs.
+    virtual void prepareFor(const QTransform& device) const { (void)device; }
 
     void attach(Form& form) { form_ = &form; }
 

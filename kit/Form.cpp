@@ -2,6 +2,7 @@
 
 #include "kit/Application.h"
 #include "kit/Clock.h"
+#include "kit/Screens.h"
 #include "kit/detail/Announcement.h"
 #include "kit/detail/FormAccessible.h"
 #include "kit/detail/FormWidget.h"
@@ -15,6 +16,14 @@
 #include <algorithm>
 
 namespace kit {
+
+namespace {
+
+// F11 switches the main form between a window and full screen; Esc leaves full screen.
+const Shortcut kFullScreenKey{Qt::Key_F11, {}};
+const Shortcut kLeaveFullScreenKey{Qt::Key_Escape, {}};
+
+} // namespace
 
 Form::Form(FormSettings settings)
     : settings_(std::move(settings)), widget_(std::make_unique<FormWidget>(*this)) {}
@@ -70,10 +79,35 @@ void Form::show() {
     if (!shown_)
         place(nullptr);
     shown_ = true;
-    widget_->show();
+    if (fullScreen_)
+        widget_->showFullScreenOn(shownScreen());
+    else
+        widget_->show();
+}
+
+void Form::setFullScreen(bool on) {
+    if (on == fullScreen_)
+        return;
+    fullScreen_ = on;
+    if (!shown_)
+        return;
+    if (on)
+        widget_->showFullScreenOn(nullptr);
+    else
+        widget_->showInWindow();
+}
+
+qreal Form::scale() const {
+    return widget_->intendedView().scale;
 }
 
 void Form::showModal(Form& owner) {
+    // Over a full-screen form, the modal one is drawn as much larger as its scene.
+    const qreal scale = owner.scale();
+    widget_->setScale(scale);
+    for (const auto& button : buttons_)
+        button->setScale(scale);
+    modalOwner_ = &owner;
     place(&owner);
     widget_->setOwner(*owner.widget_);
     shown_ = true;
@@ -88,7 +122,12 @@ void Form::showModal(Form& owner) {
         EventLoop::ModalScope modal(app.loop());
         app.clock().runUntil([this, &app] { return !shown_ || app.terminated(); });
     }
+    modalOwner_ = nullptr;
     owner.setEnabled(true);
+    if (owner.fullScreenKeyHeld_ && !app.terminated()) {
+        owner.fullScreenKeyHeld_ = false;
+        app.loop().post([&owner] { owner.setFullScreen(!owner.fullScreen_); });
+    }
     // Qt activates no window when a modal one closes; without a window manager
     // the keys would go nowhere until the player clicks.
     if (owner.shown_ && !app.terminated())
@@ -102,21 +141,36 @@ void Form::close() {
         Application::current().terminate();
 }
 
-// Frames, title bars included, are centred: over the owner never left of or
-// above the origin, on the screen never outside its free area.
+// Frames, title bars included, are centred: over the owner (over its scene
+// when it is full screen) never left of or above the origin, on the screen
+// never outside its free area.
 void Form::place(const Form* owner) {
     QRect area;
     QPoint lowest;
-    if (owner) {
+    if (owner && owner->fullScreen_) {
+        area = owner->widget_->intendedView()
+                   .sceneArea(owner->clientSize())
+                   .translated(owner->screenArea().topLeft());
+    } else if (owner) {
         area = owner->widget_->geometry().marginsAdded(frameExtents(*owner->widget_));
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    } else if (const QScreen* screen = shownScreen()) {
         area = screen->availableGeometry();
         lowest = area.topLeft();
     }
+    const QSize size = widget_->size();
     const QMargins frame = frameExtents(*widget_);
-    const QPoint client =
-        centredFrameOrigin(area, settings_.clientSize, frame, lowest) + QPoint(frame.left(), frame.top());
-    widget_->setGeometry(QRect(client, settings_.clientSize));
+    const QPoint client = centredFrameOrigin(area, size, frame, lowest) + QPoint(frame.left(), frame.top());
+    widget_->setGeometry(QRect(client, size));
+}
+
+QScreen* Form::shownScreen() const {
+    QScreen* named = screenNamed(screenName_);
+    return named ? named : QGuiApplication::primaryScreen();
+}
+
+QRect Form::screenArea() const {
+    const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+    return screen->geometry();
 }
 
 void Form::repaint() {
@@ -130,12 +184,12 @@ void Form::repaint(const Control& control) {
     if (repaintListener_)
         repaintListener_(&control);
     if (shown_)
-        widget_->repaint(control.box().intersected(widget_->rect()));
+        widget_->repaint(widget_->view().toWindow(control.box()).intersected(widget_->rect()));
 }
 
 void Form::invalidate(QRect area) {
     if (shown_)
-        widget_->update(area.intersected(widget_->rect()));
+        widget_->update(widget_->view().toWindow(area).intersected(widget_->rect()));
 }
 
 void Form::paint(QPainter& painter, QRect area) const {
@@ -159,7 +213,24 @@ QImage Form::render(qreal devicePixelRatio) const {
     return image;
 }
 
+QImage Form::render(QSize screen) const {
+    QImage image(screen, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paintThroughView(painter, SceneView::fitting(settings_.clientSize, screen), settings_.clientSize,
+                     QRect(QPoint(), screen), [this](QPainter& scene, QRect area) { paint(scene, area); });
+    return image;
+}
+
+void Form::prepareFor(const QTransform& device) const {
+    for (const auto& control : controls_)
+        control->prepareFor(device);
+}
+
 void Form::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (modalOwner_ && kFullScreenKey.matches(key, modifiers)) {
+        modalOwner_->holdFullScreenKey();
+        return;
+    }
     if (!enabled_)
         return;
     // The desktop's own close key, where no window manager takes it first.
@@ -194,6 +265,11 @@ void Form::mouseClicked(QPoint at) {
 void Form::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (!enabled_)
         return;
+    if (main_ && (kFullScreenKey.matches(key, modifiers) ||
+                  (fullScreen_ && kLeaveFullScreenKey.matches(key, modifiers)))) {
+        setFullScreen(!fullScreen_);
+        return;
+    }
     for (const auto& item : menu_) {
         if (item->shortcut().matches(key, modifiers)) {
             if (item->enabled())

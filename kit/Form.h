@@ -14,12 +14,14 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QPainter;
+class QScreen;
 class QWidget;
 
 namespace kit {
@@ -86,8 +88,21 @@ class Form {
     void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
     bool doubleBuffered() const { return doubleBuffered_; }
 
-    // Shows the form; the first time, centred on the screen.
+    // Shows the form; the first time, centred on its screen.
     void show();
+    // The screen the form is shown and made full screen on, by the name the
+    // system gives it (see kit/Screens.h); by default the primary screen.
+    void setScreen(const QString& name) { screenName_ = name; }
+    // Full screen: the window fills its screen, and the scene is drawn at the
+    // largest uniform scale that fits, centred, with black around it. Back in
+    // a window, the form has its old place and size. On the main form F11
+    // switches between the two and Esc leaves full screen, as keys that wait
+    // for the running chain; under a modal form F11 waits for it to close.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+    // Client pixels to window pixels as the form is shown, or will be once
+    // the desktop has given it the size it asked for.
+    qreal scale() const;
     // Shows this form over `owner` and returns when it has closed. The owner
     // takes no input meanwhile and is the active window again afterwards.
     void showModal(Form& owner);
@@ -109,6 +124,11 @@ class Form {
     // The client area as drawn now, without real buttons, at `devicePixelRatio`
     // device pixels per client pixel.
     QImage render(qreal devicePixelRatio = 1) const;
+    // The form as drawn now in full screen on a screen of `screen` size.
+    QImage render(QSize screen) const;
+    // Scales the pictures for drawing under `device` now rather than at their
+    // first paint, which may fall in a step whose time is counted.
+    void prepareFor(const QTransform& device) const;
 
     // Input from the desktop, queued as events of the event loop. On a form
     // with a close box, Alt+F4 is a close request.
@@ -126,6 +146,12 @@ class Form {
   private:
     void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void place(const Form* owner);
+    // The screen the form is first shown on: the one named, else the primary one.
+    QScreen* shownScreen() const;
+    // The window pixels of the screen the form stands on now.
+    QRect screenArea() const;
+    // A full-screen key that came while a modal form was up.
+    void holdFullScreenKey() { fullScreenKeyHeld_ = !fullScreenKeyHeld_; }
 
     FormSettings settings_;
     std::vector<std::unique_ptr<Control>> controls_;
@@ -135,10 +161,14 @@ class Form {
     std::function<void(QChar)> keyHandler_;
     std::function<void(const Control*)> repaintListener_;
     std::unique_ptr<FormWidget> widget_;
+    Form* modalOwner_ = nullptr; // while shown modally over it
+    QString screenName_;
     bool main_ = false;
     bool enabled_ = true;
     bool shown_ = false;
     bool doubleBuffered_ = false;
+    bool fullScreen_ = false;
+    bool fullScreenKeyHeld_ = false;
 };
 
 } // namespace kit

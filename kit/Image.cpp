@@ -24,14 +24,21 @@ void Image::loadFromFile(const QString& path) {
     setPicture(readPictureFile(path));
 }
 
-const QImage& Image::forDevice(qreal ratio) const {
-    if (ratio == 1)
-        return prepared_;
-    if (devicePicture_.devicePixelRatio() != ratio || devicePictureOf_ != prepared_.cacheKey()) {
-        devicePicture_ = toDevicePixels(prepared_, ratio);
+QRect Image::deviceTarget(const QTransform& device) const {
+    return deviceRect(device, QRect(box().topLeft(), prepared_.size()));
+}
+
+const QImage& Image::scaledTo(QSize size) const {
+    if (devicePicture_.size() != size || devicePictureOf_ != prepared_.cacheKey()) {
+        devicePicture_ = toDevicePixels(prepared_, size);
         devicePictureOf_ = prepared_.cacheKey();
     }
     return devicePicture_;
+}
+
+void Image::prepareFor(const QTransform& device) const {
+    if (!prepared_.isNull() && !device.isIdentity())
+        scaledTo(deviceTarget(device).size());
 }
 
 QRect Image::opaqueArea() const {
@@ -44,8 +51,18 @@ void Image::paint(QPainter& painter) const {
     if (prepared_.isNull())
         return;
     painter.save();
-    painter.setClipRect(box(), Qt::IntersectClip);
-    painter.drawImage(box().topLeft(), forDevice(painter.device()->devicePixelRatioF()));
+    const QTransform device = painter.deviceTransform();
+    if (device.isIdentity()) {
+        painter.setClipRect(box(), Qt::IntersectClip);
+        painter.drawImage(box().topLeft(), prepared_);
+    } else {
+        // Drawn pixel for pixel on the device, from a copy scaled to the
+        // device pixels it covers, never scaled while painting.
+        const QRect target = deviceTarget(device);
+        clipToDevicePixels(painter, box());
+        const DeviceCoordinates inDevicePixels(painter);
+        painter.drawImage(target.topLeft(), scaledTo(target.size()));
+    }
     painter.restore();
 }
 

@@ -6,6 +6,8 @@
 #include "kit/Control.h"
 #include "kit/Picture.h"
 
+#include <QTransform>
+
 namespace kit {
 
 struct ImageSettings {
@@ -29,6 +31,9 @@ class Image : public Control {
 
     void paint(QPainter& painter) const override;
     QRect opaqueArea() const override;
+    // Scales the picture for drawing under `device` (client to device pixels)
+    // now, so that its first paint there takes no longer than any other.
+    void prepareFor(const QTransform& device) const override;
 
   private:
     bool stretched_;
@@ -36,8 +41,10 @@ class Image : public Control {
     QString source_;
     QImage prepared_; // see kit::preparedPicture
 
-    // The prepared picture at a screen's device pixel ratio, made on first use.
-    const QImage& forDevice(qreal ratio) const;
+    // The device pixels the prepared picture covers under `device`.
+    QRect deviceTarget(const QTransform& device) const;
+    // The prepared picture scaled to `size`: made once for each size and kept.
+    const QImage& scaledTo(QSize size) const;
     mutable QImage devicePicture_;
     mutable qint64 devicePictureOf_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "kit/Label.h"
 
+#include "kit/detail/DevicePixels.h"
 #include "kit/detail/TextLayout.h"
 
 #include <QFontMetrics>
@@ -105,7 +106,7 @@ void Label::paint(QPainter& painter) const {
     if (text_.isEmpty())
         return;
     painter.save();
-    painter.setClipRect(box(), Qt::IntersectClip);
+    clipToDevicePixels(painter, box());
     painter.setPen(colour_);
     for (const Line& line : lines())
         for (const QGlyphRun& run : line.glyphs)

@@ -1,6 +1,7 @@
 #include "kit/PushButton.h"
 
 #include "kit/Application.h"
+#include "kit/detail/ScaledButton.h"
 
 #include <QPushButton>
 #include <QStyle>
@@ -8,9 +9,8 @@
 namespace kit {
 
 PushButton::PushButton(const PushButtonSettings& settings, QWidget& parent)
-    : button_(new QPushButton(settings.caption, &parent)) {
+    : button_(new ScaledButton(settings.caption, settings.box, parent)) {
     button_->setObjectName(settings.name);
-    button_->setGeometry(settings.box);
     button_->setFont(settings.font.toQFont());
     button_->setIcon(button_->style()->standardIcon(
         settings.glyph == Glyph::Ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
@@ -21,6 +21,14 @@ PushButton::PushButton(const PushButtonSettings& settings, QWidget& parent)
         if (onClick_)
             Application::current().loop().post(onClick_);
     });
+}
+
+QPushButton& PushButton::widget() {
+    return *button_;
+}
+
+void PushButton::setScale(qreal scale) {
+    button_->setScale(scale);
 }
 
 } // namespace kit

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace kit {
 
+class ScaledButton;
+
 enum class Glyph { Ok, Abort };
 
 struct PushButtonSettings {
@@ -28,11 +30,13 @@ class PushButton {
   public:
     PushButton(const PushButtonSettings& settings, QWidget& parent);
 
-    QPushButton& widget() { return *button_; }
+    QPushButton& widget();
+    // Draws the button `scale` times as large, on a form drawn at that scale.
+    void setScale(qreal scale);
     void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
   private:
-    QPushButton* button_; // owned by the parent widget
+    ScaledButton* button_; // owned by the parent widget
     std::function<void()> onClick_;
 };
 

@@ -1,5 +1,8 @@
 #include "kit/detail/DevicePixels.h"
 
+#include <QPainter>
+#include <cmath>
+
 namespace kit {
 
 namespace {
@@ -20,17 +23,38 @@ void hardenEdges(QImage& image) {
 
 } // namespace
 
-QImage toDevicePixels(const QImage& picture, qreal ratio) {
-    if (picture.isNull())
-        return picture;
-    const QSize size = (QSizeF(picture.size()) * ratio).toSize();
+QImage toDevicePixels(const QImage& picture, QSize size) {
+    if (picture.isNull() || size.isEmpty())
+        return {};
     const bool seeThrough = picture.hasAlphaChannel();
     const QImage source = seeThrough ? picture.convertToFormat(QImage::Format_ARGB32_Premultiplied) : picture;
     QImage scaled = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (seeThrough)
         hardenEdges(scaled);
-    scaled.setDevicePixelRatio(ratio);
     return scaled;
+}
+
+QRect deviceRect(const QTransform& device, QRect client) {
+    const QRectF mapped = device.mapRect(QRectF(client));
+    return QRect(QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
+                 QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+}
+
+DeviceCoordinates::DeviceCoordinates(QPainter& painter)
+    : painter_(painter), world_(painter.worldTransform()) {
+    // The device transform is the world transform followed by the device's
+    // own scaling; undoing the whole of it leaves device pixels.
+    painter_.setWorldTransform(painter.deviceTransform().inverted() * world_);
+}
+
+DeviceCoordinates::~DeviceCoordinates() {
+    painter_.setWorldTransform(world_);
+}
+
+void clipToDevicePixels(QPainter& painter, QRect client) {
+    const QRect device = deviceRect(painter.deviceTransform(), client);
+    const DeviceCoordinates inDevicePixels(painter);
+    painter.setClipRect(device, Qt::IntersectClip);
 }
 
 } // namespace kit

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace kit {
@@ -56,12 +57,74 @@ void FormWidget::setOwner(FormWidget& owner) {
     windowHandle()->setTransientParent(owner.windowHandle());
 }
 
+SceneView FormWidget::view() const {
+    if (fullScreen_)
+        return SceneView::fitting(form_.clientSize(), size());
+    return {scale_, {}};
+}
+
+SceneView FormWidget::intendedView() const {
+    if (fullScreen_)
+        return SceneView::fitting(form_.clientSize(), shownScreen()->geometry().size());
+    return {scale_, {}};
+}
+
+QTransform FormWidget::deviceTransform() const {
+    const qreal ratio = devicePixelRatioF();
+    return view().transform() * QTransform::fromScale(ratio, ratio);
+}
+
+void FormWidget::setScale(qreal scale) {
+    scale_ = scale;
+    setFixedSize(SceneView{scale, {}}.sceneArea(form_.clientSize()).size());
+}
+
+QScreen* FormWidget::shownScreen() const {
+    if (QScreen* own = screen())
+        return own;
+    return QGuiApplication::primaryScreen();
+}
+
+void FormWidget::showFullScreenOn(QScreen* screen) {
+    if (!fullScreen_)
+        windowGeometry_ = geometry();
+    fullScreen_ = true;
+    winId();
+    if (screen)
+        windowHandle()->setScreen(screen);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Without a window manager nobody else would make the window cover the screen.
+    setGeometry(shownScreen()->geometry());
+    showFullScreen();
+    connect(windowHandle(), &QWindow::screenChanged, this, &FormWidget::followScreen, Qt::UniqueConnection);
+}
+
+void FormWidget::showInWindow() {
+    if (!fullScreen_)
+        return;
+    fullScreen_ = false;
+    showNormal();
+    setScale(scale_);
+    setGeometry(windowGeometry_);
+}
+
+void FormWidget::followScreen() {
+    if (fullScreen_)
+        setGeometry(shownScreen()->geometry());
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
     // Qt's backing store composes every repaint off-screen and shows it at
     // once, which is what a double-buffered form asks for.
     QPainter painter(this);
-    form_.paint(painter, event->rect());
+    paintThroughView(painter, view(), form_.clientSize(), event->rect(),
+                     [this](QPainter& scene, QRect area) { form_.paint(scene, area); });
     Application::current().formPainted();
+}
+
+void FormWidget::resizeEvent(QResizeEvent*) {
+    form_.prepareFor(deviceTransform());
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -75,15 +138,18 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (form_.clickTargetAt(event->position().toPoint()))
+    const std::optional<QPoint> at = view().clientPointAt(event->position(), form_.clientSize());
+    if (at && form_.clickTargetAt(*at))
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        form_.mouseClicked(event->position().toPoint());
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const std::optional<QPoint> at = view().clientPointAt(event->position(), form_.clientSize()))
+        form_.mouseClicked(*at);
 }
 
 } // namespace kit

@@ -1,0 +1,68 @@
+#include "kit/detail/SceneView.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+SceneView SceneView::fitting(QSize scene, QSize window) {
+    if (scene.isEmpty() || window.isEmpty() || scene == window)
+        return {};
+    const qreal scale =
+        std::min(qreal(window.width()) / scene.width(), qreal(window.height()) / scene.height());
+    const SceneView sized{scale, {}};
+    const QSize covered = sized.sceneArea(scene).size();
+    return {scale, QPoint((window.width() - covered.width()) / 2, (window.height() - covered.height()) / 2)};
+}
+
+QTransform SceneView::transform() const {
+    return QTransform::fromTranslate(origin.x(), origin.y()).scale(scale, scale);
+}
+
+QRect SceneView::sceneArea(QSize scene) const {
+    return toWindow(QRect(QPoint(), scene));
+}
+
+QRect SceneView::toWindow(QRect client) const {
+    const auto edge = [this](int at, int from) { return from + int(std::lround(at * scale)); };
+    return QRect(QPoint(edge(client.left(), origin.x()), edge(client.top(), origin.y())),
+                 QPoint(edge(client.left() + client.width(), origin.x()) - 1,
+                        edge(client.top() + client.height(), origin.y()) - 1));
+}
+
+QRect SceneView::toClient(QRect window) const {
+    const auto low = [this](int at, int from) { return int(std::floor((at - from) / scale)); };
+    const auto high = [this](int at, int from) { return int(std::ceil((at - from) / scale)); };
+    return QRect(QPoint(low(window.left(), origin.x()), low(window.top(), origin.y())),
+                 QPoint(high(window.left() + window.width(), origin.x()) - 1,
+                        high(window.top() + window.height(), origin.y()) - 1));
+}
+
+std::optional<QPoint> SceneView::clientPointAt(QPointF windowPoint, QSize scene) const {
+    const QPoint windowPixel(int(std::floor(windowPoint.x())), int(std::floor(windowPoint.y())));
+    if (!sceneArea(scene).contains(windowPixel))
+        return std::nullopt;
+    const QPointF client = (windowPoint - QPointF(origin)) / scale;
+    const QRect inScene(QPoint(), scene);
+    return QPoint(std::clamp(int(std::floor(client.x())), inScene.left(), inScene.right()),
+                  std::clamp(int(std::floor(client.y())), inScene.top(), inScene.bottom()));
+}
+
+void paintThroughView(QPainter& painter, const SceneView& view, QSize scene, QRect windowArea,
+                      const std::function<void(QPainter&, QRect)>& paintScene) {
+    const QRect sceneArea = view.sceneArea(scene);
+    for (const QRect& border : QRegion(windowArea).subtracted(sceneArea))
+        painter.fillRect(border, Qt::black);
+    const QRect drawn = windowArea.intersected(sceneArea);
+    if (drawn.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(drawn, Qt::IntersectClip);
+    painter.setTransform(view.transform(), true);
+    paintScene(painter, view.toClient(drawn).intersected(QRect(QPoint(), scene)));
+    painter.restore();
+}
+
+} // namespace kit
