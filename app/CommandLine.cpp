@@ -34,6 +34,8 @@ const QCommandLineOption kCheck(QStringLiteral("check"), QString(), QStringLiter
 const QCommandLineOption kExport(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")});
 const QCommandLineOption kVersion(QStringLiteral("version"));
+const QCommandLineOption kFullScreen(QStringLiteral("fullscreen"));
+const QCommandLineOption kScreen(QStringLiteral("screen"), QString(), QStringLiteral("NAME"));
 
 // What else the parser can refuse: a value given to an option that takes none,
 // or an option given last without its value.
@@ -43,8 +45,9 @@ QString valueProblem(const QStringList& arguments) {
         const QString bare = QString(name).remove(QRegularExpression(QStringLiteral("^-+")));
         if (argument.contains(QLatin1Char('=')) && argument.startsWith(QLatin1Char('-')) &&
             (kHelp.names().contains(bare) || kVersion.names().contains(bare) ||
-             std::ranges::any_of(kQtFlagOptions,
-                                 [&](const char* flag) { return bare == QLatin1String(flag); })))
+             kFullScreen.names().contains(bare) || std::ranges::any_of(kQtFlagOptions, [&](const char* flag) {
+                 return bare == QLatin1String(flag);
+             })))
             return QStringLiteral("у «%1» не бывает значения").arg(name);
     }
     return QStringLiteral("после «%1» нужно значение").arg(arguments.constLast());
@@ -60,7 +63,7 @@ Command parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are written with one dash; ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({kCheck, kExport, kHelp, kVersion});
+    parser.addOptions({kCheck, kExport, kHelp, kVersion, kFullScreen, kScreen});
     for (const char* name : kQtValueOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtFlagOptions)
@@ -82,6 +85,13 @@ Command parseCommandLine(const QStringList& arguments) {
     const bool exporting = parser.isSet(kExport);
     if (check && exporting)
         return refuse(QStringLiteral("--check и --export не работают вместе"));
+    if ((check || exporting) && (parser.isSet(kFullScreen) || parser.isSet(kScreen)))
+        return refuse(
+            QStringLiteral("--%1 — только для игры, не для --%2")
+                .arg(parser.isSet(kScreen) ? kScreen.names().constFirst() : kFullScreen.names().constFirst(),
+                     check ? kCheck.names().constFirst() : kExport.names().constFirst()));
+    if (parser.isSet(kScreen) && parser.value(kScreen).isEmpty())
+        return refuse(QStringLiteral("пустое имя экрана"));
     if ((check || exporting) && !files.isEmpty())
         return refuse(QStringLiteral("лишний аргумент «%1»").arg(files.constFirst()));
     if (files.size() > 1)
@@ -96,12 +106,14 @@ Command parseCommandLine(const QStringList& arguments) {
         return {.action = Command::Action::Export, .file = parser.value(kExport)};
     return {.action = Command::Action::Play,
             .file = files.isEmpty() ? QString() : files.constFirst(),
+            .fullScreen = parser.isSet(kFullScreen),
+            .screen = parser.value(kScreen),
             .platformGiven = parser.isSet(QStringLiteral("platform"))};
 }
 
 QString helpText() {
     return QStringLiteral(
-        "Использование: brannovik [ФАЙЛ]\n"
+        "Использование: brannovik [--fullscreen] [--screen ЭКРАН] [ФАЙЛ]\n"
         "       brannovik --check ФАЙЛ\n"
         "       brannovik --export ФАЙЛ\n"
         "\n"
@@ -110,11 +122,17 @@ QString helpText() {
         "(.xlsx, .ods, CSV, шаблон Kahoot), вопросы Moodle (Moodle XML, GIFT, Aiken)\n"
         "или JSON lines; вид файла узнаётся по содержимому.\n"
         "\n"
+        "  --fullscreen   играть во весь экран (F11 переключает, Esc возвращает окно)\n"
+        "  --screen ЭКРАН показать игру на этом экране, например HDMI-1 у проектора;\n"
+        "                 --screen list перечисляет экраны\n"
         "  --check ФАЙЛ   проверить набор вопросов, не начиная игру\n"
         "  --export ФАЙЛ  записать встроенные вопросы в новый файл: таблица Excel (.xlsx),\n"
         "                 CSV (.csv) или JSON lines (.jsonl)\n"
         "  -h, --help     показать эту справку\n"
         "  --version      показать версию\n"
+        "\n"
+        "Для проектора: brannovik --fullscreen --screen HDMI-1 (имя экрана из\n"
+        "brannovik --screen list); игра займёт весь экран проектора.\n"
         "\n"
         "Подробно: man 6 brannovik\n");
 }

@@ -19,6 +19,9 @@ struct Command {
     Action action = Action::Play;
     QString file;
     QString refusal;
+    // Play full screen, on the screen of that name ("list": name the screens).
+    bool fullScreen = false;
+    QString screen;
     // Qt's own -platform was given: the display is the platform's business.
     bool platformGiven = false;
 };

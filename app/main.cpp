@@ -1,6 +1,7 @@
 // Brannovik: a quiz game of fifteen questions on computer topics.
 #include "app/CommandLine.h"
 #include "app/RunningProgram.h"
+#include "app/ScreenChoice.h"
 #include "app/SetCommands.h"
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
@@ -69,9 +70,25 @@ int play(int argc, char* argv[], const app::Command& command) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     qInstallMessageHandler(defaultHandler);
 
+    if (command.screen == app::kListScreens) {
+        for (const QString& line : app::screenListing(kit::screens()))
+            std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
+
     assets::registerFonts();
     // Every window the program opens, the error box included, carries the skull.
     QApplication::setWindowIcon(assets::programIcon());
+
+    // Started from the desktop, where nobody reads standard error, a screen that is not there is shown in a
+    // box too.
+    if (!command.screen.isEmpty()) {
+        const auto chosen = app::chooseScreen(command.screen, kit::screens());
+        if (const auto* refusal = std::get_if<app::ScreenRefusal>(&chosen)) {
+            app::reportProblems({QStringLiteral("brannovik: ") + refusal->reason}, !isatty(STDERR_FILENO));
+            return app::kRefusedStatus;
+        }
+    }
 
     // A set that breaks a rule never starts a game. Started from the desktop,
     // where nobody reads standard error, its problems are shown in a box too.
@@ -94,7 +111,10 @@ int play(int argc, char* argv[], const app::Command& command) {
                                  .slotFolder = QCoreApplication::applicationDirPath()});
     if (qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT"))
         running.application.setFirstPaintListener(printFirstPaint);
-    running.program.Form1.form.show();
+    kit::Form& main = running.program.Form1.form;
+    main.setScreen(command.screen);
+    main.setFullScreen(command.fullScreen);
+    main.show();
     return QApplication::exec();
 }
 

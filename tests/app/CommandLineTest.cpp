@@ -13,6 +13,8 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         Action action;
         QString file;
         bool platformGiven = false;
+        bool fullScreen = false;
+        QString screen = {};
     } cases[] = {
         {{}, Action::Play, {}},
         {{"set.csv"}, Action::Play, "set.csv"},
@@ -27,6 +29,9 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         {{"-platform", "offscreen", "set.csv"}, Action::Play, "set.csv", true},
         {{"-display", ":1", "-reverse"}, Action::Play, {}},
         {{"-style", "fusion", "--check", "set.csv"}, Action::Check, "set.csv"},
+        {{"--fullscreen", "set.csv"}, Action::Play, "set.csv", false, true},
+        {{"--screen", "HDMI-1", "--fullscreen"}, Action::Play, {}, false, true, "HDMI-1"},
+        {{"--screen=list"}, Action::Play, {}, false, false, "list"},
     };
     for (const auto& c : cases) {
         const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + c.arguments);
@@ -34,6 +39,8 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         EXPECT_EQ(command.action, c.action) << where << ": " << command.refusal.toStdString();
         EXPECT_EQ(command.file, c.file) << where;
         EXPECT_EQ(command.platformGiven, c.platformGiven) << where;
+        EXPECT_EQ(command.fullScreen, c.fullScreen) << where;
+        EXPECT_EQ(command.screen, c.screen) << where;
     }
 }
 
@@ -50,6 +57,11 @@ TEST(CommandLine, WhatMakesNoSenseIsRefusedWithOneClearReason) {
         {{"--check", "a.csv", "--export", "b.csv"}, "--check и --export не работают вместе"},
         {{"--check", "a.csv", "b.csv"}, "лишний аргумент «b.csv»"},
         {{"a.csv", "b.csv"}, "можно назвать только один файл с вопросами, а не 2"},
+        {{"--fullscreen=yes"}, "у «--fullscreen» не бывает значения"},
+        {{"--screen"}, "после «--screen» нужно значение"},
+        {{"--screen="}, "пустое имя экрана"},
+        {{"--check", "a.csv", "--fullscreen"}, "--fullscreen — только для игры, не для --check"},
+        {{"--export", "a.csv", "--screen", "HDMI-1"}, "--screen — только для игры, не для --export"},
     };
     for (const auto& [arguments, reason] : cases) {
         const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + arguments);

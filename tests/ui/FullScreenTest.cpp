@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using testing_support::compareWithGolden;
@@ -135,6 +136,31 @@ TEST(FullScreen, TheRulesWindowIsScaledAndCentredOverTheScene) {
     EXPECT_TRUE(fullUntilStart);
     EXPECT_FALSE(g.form.form.fullScreen());
     EXPECT_TRUE(g.program.Form1.Timer3.enabled());
+}
+
+TEST(FullScreen, TheNamedScreenTakesTheWindowAndTheFullScreen) {
+    GamePlay g({.rulesWindow = true});
+    kit::Form& main = g.form.form;
+    main.setScreen(QStringLiteral("VGA-2"));
+    main.show();
+    EXPECT_EQ(main.widget().geometry().center(), QPoint(1920 + 511, 383));
+    main.setFullScreen(true);
+    g.wait(0);
+    EXPECT_EQ(main.widget().geometry(), QRect(1920, 0, 1024, 768));
+    // The rules window over it is scaled as the scene is, bound by the width.
+    QSize rulesSize;
+    g.run.clock.at(20, [&] { rulesSize = g.program.Form2.form.widget().size(); });
+    g.pressAt(30, Qt::Key_Return);
+    g.run.clock.runTo(40);
+    EXPECT_EQ(rulesSize, QSize(739, 432));
+
+    // Its screen goes away: the system moves the window to the other, where
+    // it fills that screen, still full screen.
+    main.widget().windowHandle()->setScreen(QGuiApplication::primaryScreen());
+    g.wait(0);
+    EXPECT_TRUE(main.fullScreen());
+    EXPECT_EQ(main.widget().geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(main.scale(), 1080.0 / 570);
 }
 
 } // namespace
