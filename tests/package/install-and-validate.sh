@@ -34,6 +34,10 @@ for command in "${exec_line%% *}" "$(sed -n 's/^TryExec=//p' "$desktop_entry")";
     [ "$command" = "/usr/$launcher_dir/brannovik" ] || { echo "the desktop entry starts $command, not /usr/$launcher_dir/brannovik"; exit 1; }
 done
 [[ " $exec_line " == *" %f "* ]] || { echo "Exec=$exec_line does not pass on the file opened with it (%f)"; exit 1; }
+# The action for a projector starts the same launcher full screen.
+action=$(sed -n '/^\[Desktop Action fullscreen\]/,/^\[/p' "$desktop_entry")
+grep -qx 'Name\[ru\]=Во весь экран' <<<"$action" || { echo "no action \"Во весь экран\": $action"; exit 1; }
+grep -qx "Exec=/usr/$launcher_dir/brannovik --fullscreen %f" <<<"$action" || { echo "the full-screen action: $action"; exit 1; }
 
 icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
 for size in "${icon_sizes[@]}"; do

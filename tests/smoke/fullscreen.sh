@@ -61,6 +61,27 @@ wait_until_like_golden() { # area, golden name, screenshot name
     same_as_golden "$1" "$work/$3.png" "$2"
 }
 
+# The screens by name: Xvfb calls its one screen "screen"; the off-screen
+# platform, given a list, has two.
+[ "$("$program" --screen list)" = "screen 1920x1080" ] || fail "--screen list: $("$program" --screen list)"
+# Standard error is no terminal here, as when started from the desktop: the
+# refusal comes in an error box too.
+"$program" --screen HDMI-9 2>"$work/refusal.txt" &
+pid=$!
+box=$(find_window '^Бранновик$')
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait $pid || status=$?
+[ "$status" = 2 ] || fail "--screen HDMI-9 ended with $status"
+grep -qx "brannovik: нет экрана «HDMI-9»; экраны: «screen»" "$work/refusal.txt" ||
+    fail "--screen HDMI-9 said: $(cat "$work/refusal.txt")"
+cat >"$work/screens.json" <<'SCREENS'
+{"screens": [{"name": "HDMI-1", "x": 0, "y": 0, "width": 1920, "height": 1080},
+             {"name": "VGA-2", "x": 1920, "y": 0, "width": 1024, "height": 768}]}
+SCREENS
+listed=$("$program" --screen list -platform "offscreen:configfile=$work/screens.json" 2>/dev/null)
+[ "$listed" = $'HDMI-1 1920x1080\nVGA-2 1024x768' ] || fail "--screen list on two screens: $listed"
+
 # Full screen at 1920 x 1080: the scene at 1080/570, from x 224 to 1696.
 "$program" --fullscreen >"$work/program.log" 2>&1 &
 pid=$!
@@ -74,8 +95,8 @@ read -r rx ry rwidth rheight <<<"$(client_geometry "$rules")"
 [ "$rwidth x $rheight" = "1063 x 621" ] || fail "the rules window is $rwidth x $rheight, not 1063 x 621"
 top=$(xprop -id "$rules" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')
 [ "$rx" = $(((1920 - 1063) / 2)) ] || fail "the rules window is at x $rx, not centred"
-[ "$((ry - top + (rheight + top) / 2))" -ge 539 ] && [ "$((ry - top + (rheight + top) / 2))" -le 541 ] ||
-    fail "the rules window's frame is not centred: client top $ry, title bar $top"
+centre=$((ry - top + (rheight + top) / 2))
+((centre >= 539 && centre <= 541)) || fail "the rules window's frame is not centred: client top $ry, title bar $top"
 sleep 0.5
 shot rules
 convert "$work/rules.png" -crop "1063x621+$rx+$ry" +repage "$work/rules-window.png"
