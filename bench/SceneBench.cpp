@@ -1,5 +1,6 @@
 // Speed of the main window's scenes: a full repaint of the start, question,
-// milestone and won scenes, a slot repaint, and one slot file load.
+// milestone and won scenes, the question and won scenes full screen at
+// 1920 x 1080, a slot repaint, and one slot file load.
 #include "BenchProgram.h"
 #include "assets/Fonts.h"
 #include "assets/SlotPicture.h"
@@ -59,6 +60,22 @@ QRect whole(const kit::Form& form) {
     return QRect(QPoint(), form.clientSize());
 }
 
+// Paints the whole form full screen on a 1920 x 1080 screen, as its window
+// does there; the pictures are scaled at the first paint, before the timing.
+void fullScreenLoop(benchmark::State& state, const kit::Form& form) {
+    const QSize screen(1920, 1080);
+    QImage target(screen, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter firstPaint(&target);
+        form.paintFullScreen(firstPaint, screen);
+    }
+    for (auto _ : state) {
+        QPainter painter(&target);
+        form.paintFullScreen(painter, screen);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
 void FullRepaintStart(benchmark::State& state) {
     Scene scene;
     repaintLoop(state, scene.form(), whole(scene.form()));
@@ -94,6 +111,19 @@ void FullRepaintWon(benchmark::State& state) {
     repaintLoop(state, scene.form(), whole(scene.form()));
 }
 
+void FullScreenRepaintQuestion(benchmark::State& state) {
+    Scene scene;
+    scene.present(1);
+    fullScreenLoop(state, scene.form());
+}
+
+void FullScreenRepaintWon(benchmark::State& state) {
+    Scene scene;
+    scene.present(15);
+    scene.answerRight();
+    fullScreenLoop(state, scene.form());
+}
+
 void SlotRepaint(benchmark::State& state) {
     Scene scene;
     scene.present(1);
@@ -113,6 +143,11 @@ BENCHMARK(FullRepaintStart)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 BENCHMARK(FullRepaintQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(FullRepaintMilestone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(FullRepaintWon)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FullScreenRepaintQuestion)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FullScreenRepaintWon)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SlotRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(SlotFileLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,6 +4,7 @@
 // pauses asked for since. A chain started by a key starts when the key arrives;
 // a tick is documented at the instant its timer was switched on plus a whole
 // number of intervals. Run it alone: other load on the machine shows as lateness.
+// With --fullscreen the main window plays full screen on a 1920 x 1080 screen.
 #include "ProbeClock.h"
 #include "StepStats.h"
 
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -54,7 +56,8 @@ struct TickLog {
 
 class Probe {
   public:
-    Probe() {
+    explicit Probe(bool fullScreen) {
+        program.Form1.form.setFullScreen(fullScreen);
         program.Form1.form.setRepaintListener([this](const kit::Control* control) { repainted(control); });
         app.loop().setChainEndListener([this] { chainEnded(); });
         ui::TForm1& f = program.Form1;
@@ -202,10 +205,21 @@ QString peakMemory() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool fullScreen = argc > 1 && qstrcmp(argv[1], "--fullscreen") == 0;
+    // The off-screen platform's screen, as large as a projector's.
+    QTemporaryDir folder;
+    QFile screen(folder.filePath(QStringLiteral("screen.json")));
+    if (!folder.isValid() || !screen.open(QIODevice::WriteOnly) ||
+        screen.write(R"({"screens": [{"name": "HDMI-1", "width": 1920, "height": 1080}]})") < 0) {
+        std::fprintf(stderr, "cannot write the screen's settings in %s\n", qPrintable(folder.path()));
+        return 1;
+    }
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     QApplication qt(argc, argv);
     assets::registerFonts();
-    Probe probe;
+    std::printf("%s\n", fullScreen ? "full screen, 1920 x 1080" : "in a window");
+    Probe probe(fullScreen);
     QApplication::exec();
     probe.printSummary();
     std::printf("\npeak resident memory: %s\n", qPrintable(peakMemory()));

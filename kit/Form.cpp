@@ -216,9 +216,13 @@ QImage Form::render(qreal devicePixelRatio) const {
 QImage Form::render(QSize screen) const {
     QImage image(screen, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
+    paintFullScreen(painter, screen);
+    return image;
+}
+
+void Form::paintFullScreen(QPainter& painter, QSize screen) const {
     paintThroughView(painter, SceneView::fitting(settings_.clientSize, screen), settings_.clientSize,
                      QRect(QPoint(), screen), [this](QPainter& scene, QRect area) { paint(scene, area); });
-    return image;
 }
 
 void Form::prepareFor(const QTransform& device) const {

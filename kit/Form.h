@@ -126,6 +126,7 @@ class Form {
     QImage render(qreal devicePixelRatio = 1) const;
     // The form as drawn now in full screen on a screen of `screen` size.
     QImage render(QSize screen) const;
+    void paintFullScreen(QPainter& painter, QSize screen) const;
     // Scales the pictures for drawing under `device` now rather than at their
     // first paint, which may fall in a step whose time is counted.
     void prepareFor(const QTransform& device) const;

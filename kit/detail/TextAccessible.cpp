@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 #include "kit/detail/FormAccessible.h"
+#include "kit/detail/FormWidget.h"
 
 #include <QWidget>
 
@@ -20,12 +21,14 @@ QString TextAccessible::text(QAccessible::Text kind) const {
 }
 
 QRect TextAccessible::clientBox() const {
-    return entryOf(form_, entry_).box() & form_.form().widget().rect();
+    return entryOf(form_, entry_).box() & QRect(QPoint(), form_.form().clientSize());
 }
 
 QRect TextAccessible::rect() const {
-    const QRect box = clientBox();
-    return {form_.form().widget().mapToGlobal(box.topLeft()), box.size()};
+    // Where the screen shows the text, full screen too: a magnifier follows it there.
+    const auto& window = static_cast<const FormWidget&>(form_.form().widget());
+    const QRect shown = window.view().toWindow(clientBox());
+    return {window.mapToGlobal(shown.topLeft()), shown.size()};
 }
 
 bool TextAccessible::isLink() const {

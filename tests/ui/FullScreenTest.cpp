@@ -4,6 +4,7 @@
 #include "support/GamePlay.h"
 #include "support/Golden.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -110,6 +111,8 @@ TEST(FullScreen, ClicksAreMappedThroughTheScale) {
     // The black border left of answer C's slot takes no click.
     g.clickWindowAt({100, 530 * scale});
     EXPECT_TRUE(g.waiting());
+    // A screen reader's magnifier finds answer A where the screen shows it.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&g.window())->child(2)->rect(), QRect(330, 909, 578, 48));
     // The middle of answer C's slot, where the window shows it.
     g.clickWindowAt({224 + 200 * scale, 536 * scale});
     EXPECT_EQ(g.state.ChosenAnswer, QStringLiteral("3"));
