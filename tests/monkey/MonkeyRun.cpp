@@ -51,6 +51,8 @@ const Combination kOtherCombinations[] = {
     {Qt::Key_C, Qt::ControlModifier, "\x03"},
     {Qt::Key_F4, Qt::ControlModifier, ""},
     {Qt::Key_D, Qt::AltModifier | Qt::ControlModifier, "d"},
+    {Qt::Key_F11, {}, ""},
+    {Qt::Key_Escape, {}, "\x1b"},
 };
 
 class Monkey {

@@ -31,7 +31,7 @@ trap 'kill $pid $weston 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "$1"
     echo "--- the program said (besides the protocol log):"
-    grep -v '^\[' "$work/program.log" 2>/dev/null | tail -n 20
+    { grep -v '^\[' "$work/program.log" 2>/dev/null || true; } | tail -n 20
     echo "--- weston said:"
     tail -n 20 "$work/weston.log"
     exit 1
