@@ -1,6 +1,7 @@
 #include "kit/Application.h"
 
 #include "kit/Clock.h"
+#include "kit/detail/DevicePixels.h"
 
 #include <QCoreApplication>
 #include <cassert>
@@ -19,6 +20,9 @@ Application::Application(Clock& clock, ErrorReport& report, Random random, QStri
 }
 
 Application::~Application() {
+    // Pictures scaled on worker threads are waited for: none outlives the run's
+    // Qt application, to which it hands its result.
+    waitForBackgroundScaling();
     currentApplication = nullptr;
 }
 

@@ -38,8 +38,12 @@ class Control {
     virtual void paint(QPainter& painter) const = 0;
     // The part of the box whose every pixel `paint` covers, hiding what lies under it.
     virtual QRect opaqueArea() const { return {}; }
-    // Makes ready now what drawing under `device` (client to device pixels) needs.
-    virtual void prepareFor(const QTransform& device) const { (void)device; }
+    // Makes ready what drawing under `device` (client to device pixels) needs:
+    // at once when the control shows `now`, else before it is likely to show.
+    virtual void prepareFor(const QTransform& device, bool now) const {
+        (void)device;
+        (void)now;
+    }
 
     void attach(Form& form) { form_ = &form; }
 

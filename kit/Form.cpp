@@ -80,7 +80,7 @@ void Form::show() {
         place(nullptr);
     shown_ = true;
     if (fullScreen_)
-        widget_->showFullScreenOn(shownScreen());
+        widget_->showFullScreenOn(chosenScreen());
     else
         widget_->show();
 }
@@ -150,10 +150,10 @@ void Form::place(const Form* owner) {
     if (owner && owner->fullScreen_) {
         area = owner->widget_->intendedView()
                    .sceneArea(owner->clientSize())
-                   .translated(owner->screenArea().topLeft());
+                   .translated(owner->widget_->shownScreen()->geometry().topLeft());
     } else if (owner) {
         area = owner->widget_->geometry().marginsAdded(frameExtents(*owner->widget_));
-    } else if (const QScreen* screen = shownScreen()) {
+    } else if (const QScreen* screen = chosenScreen()) {
         area = screen->availableGeometry();
         lowest = area.topLeft();
     }
@@ -163,14 +163,9 @@ void Form::place(const Form* owner) {
     widget_->setGeometry(QRect(client, size));
 }
 
-QScreen* Form::shownScreen() const {
+QScreen* Form::chosenScreen() const {
     QScreen* named = screenNamed(screenName_);
     return named ? named : QGuiApplication::primaryScreen();
-}
-
-QRect Form::screenArea() const {
-    const QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
-    return screen->geometry();
 }
 
 void Form::repaint() {
@@ -192,15 +187,20 @@ void Form::invalidate(QRect area) {
         widget_->update(widget_->view().toWindow(area).intersected(widget_->rect()));
 }
 
-void Form::paint(QPainter& painter, QRect area) const {
-    // Drawing starts at the topmost control that hides the whole area: nothing under it shows.
+Form::Controls::const_iterator Form::coverOf(QRect area) const {
     const auto cover = std::find_if(controls_.rbegin(), controls_.rend(), [area](const auto& control) {
         return control->visible() && control->opaqueArea().contains(area);
     });
-    if (cover == controls_.rend())
+    return cover == controls_.rend() ? controls_.end() : std::prev(cover.base());
+}
+
+void Form::paint(QPainter& painter, QRect area) const {
+    // Drawing starts at the control that hides the whole area: nothing under it shows.
+    const auto cover = coverOf(area);
+    if (cover == controls_.end())
         painter.fillRect(area, settings_.background);
-    for (auto control = cover == controls_.rend() ? controls_.begin() : std::next(cover).base();
-         control != controls_.end(); ++control)
+    for (auto control = cover == controls_.end() ? controls_.begin() : cover; control != controls_.end();
+         ++control)
         if ((*control)->visible() && (*control)->box().intersects(area))
             (*control)->paint(painter);
 }
@@ -226,8 +226,11 @@ void Form::paintFullScreen(QPainter& painter, QSize screen) const {
 }
 
 void Form::prepareFor(const QTransform& device) const {
-    for (const auto& control : controls_)
-        control->prepareFor(device);
+    // What a whole repaint draws is needed at once; what lies hidden, later.
+    const auto cover = coverOf(QRect(QPoint(), settings_.clientSize));
+    const auto firstShown = cover == controls_.end() ? controls_.begin() : cover;
+    for (auto control = controls_.begin(); control != controls_.end(); ++control)
+        (*control)->prepareFor(device, control >= firstShown && (*control)->visible());
 }
 
 void Form::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {

@@ -61,7 +61,8 @@ class Form {
     // added, and a form with buttons is no tab stop itself.
     PushButton& add(const PushButtonSettings& settings);
 
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    using Controls = std::vector<std::unique_ptr<Control>>;
+    const Controls& controls() const { return controls_; }
     // What a screen reader reads of the form.
     ReadingOrder& readingOrder() { return readingOrder_; }
     const ReadingOrder& readingOrder() const { return readingOrder_; }
@@ -147,15 +148,15 @@ class Form {
   private:
     void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void place(const Form* owner);
+    // The topmost visible control that hides all of `area`, or none (end).
+    Controls::const_iterator coverOf(QRect area) const;
     // The screen the form is first shown on: the one named, else the primary one.
-    QScreen* shownScreen() const;
-    // The window pixels of the screen the form stands on now.
-    QRect screenArea() const;
+    QScreen* chosenScreen() const;
     // A full-screen key that came while a modal form was up.
     void holdFullScreenKey() { fullScreenKeyHeld_ = !fullScreenKeyHeld_; }
 
     FormSettings settings_;
-    std::vector<std::unique_ptr<Control>> controls_;
+    Controls controls_;
     ReadingOrder readingOrder_; // outlives the window, whose accessible face listens to it
     std::vector<std::unique_ptr<MenuItem>> menu_;
     std::vector<std::unique_ptr<PushButton>> buttons_;

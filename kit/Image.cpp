@@ -36,9 +36,26 @@ const QImage& Image::scaledTo(QSize size) const {
     return devicePicture_;
 }
 
-void Image::prepareFor(const QTransform& device) const {
-    if (!prepared_.isNull() && !device.isIdentity())
-        scaledTo(deviceTarget(device).size());
+void Image::prepareFor(const QTransform& device, bool now) const {
+    if (prepared_.isNull() || device.isIdentity())
+        return;
+    const QSize size = deviceTarget(device).size();
+    if (now) {
+        scaledTo(size);
+        return;
+    }
+    if (devicePicture_.size() == size && devicePictureOf_ == prepared_.cacheKey())
+        return;
+    scaleInBackground(prepared_, size,
+                      [self = std::weak_ptr(self_), of = prepared_.cacheKey()](const QImage& scaled) {
+                          // A paint may have needed it first, or the picture changed since:
+                          // a copy is kept only for the picture shown now.
+                          const auto image = self.lock();
+                          if (image && (*image)->prepared_.cacheKey() == of) {
+                              (*image)->devicePicture_ = scaled;
+                              (*image)->devicePictureOf_ = of;
+                          }
+                      });
 }
 
 QRect Image::opaqueArea() const {

@@ -7,6 +7,7 @@
 #include "kit/Picture.h"
 
 #include <QTransform>
+#include <memory>
 
 namespace kit {
 
@@ -32,8 +33,9 @@ class Image : public Control {
     void paint(QPainter& painter) const override;
     QRect opaqueArea() const override;
     // Scales the picture for drawing under `device` (client to device pixels)
-    // now, so that its first paint there takes no longer than any other.
-    void prepareFor(const QTransform& device) const override;
+    // before its first paint there: at once when it shows `now`, else on a
+    // worker thread, so that no step waits for a picture it does not show.
+    void prepareFor(const QTransform& device, bool now) const override;
 
   private:
     bool stretched_;
@@ -47,6 +49,8 @@ class Image : public Control {
     const QImage& scaledTo(QSize size) const;
     mutable QImage devicePicture_;
     mutable qint64 devicePictureOf_ = 0;
+    // Lets a scaling that finishes after the control has gone find it gone.
+    std::shared_ptr<const Image*> self_ = std::make_shared<const Image*>(this);
 };
 
 } // namespace kit

@@ -38,6 +38,8 @@ class FormWidget : public QWidget {
     // Back to a window of the fixed size, where it was before full screen.
     void showInWindow();
     bool fullScreen() const { return fullScreen_; }
+    // The screen the window stands on.
+    QScreen* shownScreen() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,7 +50,6 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QScreen* shownScreen() const;
     // A window that the system moved to another screen fills that one.
     void followScreen();
 

@@ -128,10 +128,19 @@ TEST(FullScreen, TheRulesWindowIsScaledAndCentredOverTheScene) {
         EXPECT_EQ(rules.geometry().center(), QPoint(959, 539));
         EXPECT_EQ(compareWithGolden(rules.grab().toImage(), QStringLiteral("rules-window-1920x1080")),
                   QString());
+        // The link takes the hand pointer where the screen shows it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(751, 554), rules.mapToGlobal(QPointF(751, 554)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&rules, &move);
+        EXPECT_EQ(rules.cursor().shape(), Qt::PointingHandCursor);
         // F11 waits for the rules window; Esc does nothing there.
         g.run.keyAt(20, g.program.Form2.form, Qt::Key_F11);
         g.run.keyAt(20, g.program.Form2.form, Qt::Key_Escape);
     });
+    // Tab goes round the two buttons as in a window.
+    g.pressAt(22, Qt::Key_Tab);
+    g.run.clock.at(23, [&] { EXPECT_EQ(QApplication::focusWidget(), &g.program.Form2.BitBtn2.widget()); });
+    g.pressAt(24, Qt::Key_Tab);
     bool fullUntilStart = false;
     g.run.clock.at(25, [&] { fullUntilStart = g.form.form.fullScreen(); });
     g.pressAt(30, Qt::Key_Return);
