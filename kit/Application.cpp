@@ -1,7 +1,7 @@
 #include "kit/Application.h"
 
 #include "kit/Clock.h"
-#include "kit/detail/DevicePixels.h"
+#include "kit/detail/ScaledPictures.h"
 
 #include <QCoreApplication>
 #include <cassert>

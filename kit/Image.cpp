@@ -2,6 +2,7 @@
 
 #include "kit/detail/DevicePixels.h"
 #include "kit/detail/PreparedPicture.h"
+#include "kit/detail/ScaledPictures.h"
 
 #include <QPainter>
 
@@ -28,34 +29,14 @@ QRect Image::deviceTarget(const QTransform& device) const {
     return deviceRect(device, QRect(box().topLeft(), prepared_.size()));
 }
 
-const QImage& Image::scaledTo(QSize size) const {
-    if (devicePicture_.size() != size || devicePictureOf_ != prepared_.cacheKey()) {
-        devicePicture_ = toDevicePixels(prepared_, size);
-        devicePictureOf_ = prepared_.cacheKey();
-    }
-    return devicePicture_;
-}
-
 void Image::prepareFor(const QTransform& device, bool now) const {
     if (prepared_.isNull() || device.isIdentity())
         return;
     const QSize size = deviceTarget(device).size();
-    if (now) {
-        scaledTo(size);
-        return;
-    }
-    if (devicePicture_.size() == size && devicePictureOf_ == prepared_.cacheKey())
-        return;
-    scaleInBackground(prepared_, size,
-                      [self = std::weak_ptr(self_), of = prepared_.cacheKey()](const QImage& scaled) {
-                          // A paint may have needed it first, or the picture changed since:
-                          // a copy is kept only for the picture shown now.
-                          const auto image = self.lock();
-                          if (image && (*image)->prepared_.cacheKey() == of) {
-                              (*image)->devicePicture_ = scaled;
-                              (*image)->devicePictureOf_ = of;
-                          }
-                      });
+    if (now)
+        scaledPicture(prepared_, size);
+    else
+        scaleInBackground(prepared_, size);
 }
 
 QRect Image::opaqueArea() const {
@@ -78,7 +59,7 @@ void Image::paint(QPainter& painter) const {
         const QRect target = deviceTarget(device);
         clipToDevicePixels(painter, box());
         const DeviceCoordinates inDevicePixels(painter);
-        painter.drawImage(target.topLeft(), scaledTo(target.size()));
+        painter.drawImage(target.topLeft(), scaledPicture(prepared_, target.size()));
     }
     painter.restore();
 }

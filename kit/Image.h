@@ -7,7 +7,6 @@
 #include "kit/Picture.h"
 
 #include <QTransform>
-#include <memory>
 
 namespace kit {
 
@@ -45,12 +44,6 @@ class Image : public Control {
 
     // The device pixels the prepared picture covers under `device`.
     QRect deviceTarget(const QTransform& device) const;
-    // The prepared picture scaled to `size`: made once for each size and kept.
-    const QImage& scaledTo(QSize size) const;
-    mutable QImage devicePicture_;
-    mutable qint64 devicePictureOf_ = 0;
-    // Lets a scaling that finishes after the control has gone find it gone.
-    std::shared_ptr<const Image*> self_ = std::make_shared<const Image*>(this);
 };
 
 } // namespace kit

@@ -1,8 +1,6 @@
 #include "kit/detail/DevicePixels.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThreadPool>
 #include <cmath>
 
 namespace kit {
@@ -34,35 +32,6 @@ QImage toDevicePixels(const QImage& picture, QSize size) {
     if (seeThrough)
         hardenEdges(scaled);
     return scaled;
-}
-
-namespace {
-
-// One thread that runs only when the game's own thread leaves a core idle, so
-// that it never slows a step down.
-QThreadPool& scalingThreads() {
-    static QThreadPool pool;
-    static const bool idle = [] {
-        pool.setMaxThreadCount(1);
-        pool.setThreadPriority(QThread::IdlePriority);
-        return true;
-    }();
-    (void)idle;
-    return pool;
-}
-
-} // namespace
-
-void scaleInBackground(const QImage& picture, QSize size, std::function<void(const QImage&)> done) {
-    scalingThreads().start([picture, size, done = std::move(done)] {
-        const QImage scaled = toDevicePixels(picture, size);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [scaled, done] { done(scaled); }, Qt::QueuedConnection);
-    });
-}
-
-void waitForBackgroundScaling() {
-    scalingThreads().waitForDone();
 }
 
 QRect deviceRect(const QTransform& device, QRect client) {

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QRect>
 #include <QTransform>
-#include <functional>
 
 class QPainter;
 
@@ -16,13 +15,6 @@ namespace kit {
 // pixel stays either opaque or see-through, so that the edges of see-through
 // areas stay as hard as on a plain screen.
 QImage toDevicePixels(const QImage& picture, QSize size);
-
-// `toDevicePixels` on a worker thread that runs only on an idle core; `done`
-// gets the result on the thread of the event loop, from the loop, like any
-// other event.
-void scaleInBackground(const QImage& picture, QSize size, std::function<void(const QImage&)> done);
-// Returns when every scaling started has finished.
-void waitForBackgroundScaling();
 
 // The device pixels that client pixels `client` cover under `device`, each
 // edge rounded to the nearest pixel boundary, so that areas that meet in
