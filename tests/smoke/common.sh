@@ -22,3 +22,60 @@ make_work_folder() {
     export XDG_DATA_HOME=$work/data
     mkdir "$XDG_DATA_HOME"
 }
+
+# The first visible window whose name matches the pattern, within 20 s.
+find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# Starts openbox (its process in `wm`) and returns once it manages the screen.
+start_openbox() {
+    openbox >"$work/openbox.log" 2>&1 &
+    # shellcheck disable=SC2034 # the caller's trap ends it
+    wm=$!
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+
+# Same pixels as the off-screen render in `golden_dir`: the compared area of a
+# screenshot differs from the golden image in at most a few pixels.
+same_as_golden() { # area, screenshot, golden name
+    convert "$2" -crop "$1" +repage "$work/seen.png"
+    # shellcheck disable=SC2154 # the caller's folder of golden images
+    convert "$golden_dir/$3.png" -crop "$1" +repage "$work/expected.png"
+    local differing
+    differing=$(compare -metric AE -fuzz 10% "$work/seen.png" "$work/expected.png" null: 2>&1 || true)
+    [ "$differing" -le 50 ] || { echo "$1 of the real window differs from $3 in $differing pixels"; return 1; }
+}
+
+# True when the area is the same in both images.
+same_region() { # area, two images
+    convert "$2" -crop "$1" +repage "$work/a.png"
+    convert "$3" -crop "$1" +repage "$work/b.png"
+    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ]
+}
+
+# Takes screenshots with the caller's `shot NAME` until the area matches the
+# golden image, for up to 8 s: a loaded machine can draw a step a little
+# after its instant.
+wait_until_like_golden() { # area, golden name, screenshot name
+    for _ in $(seq 1 80); do
+        shot "$3"
+        same_as_golden "$1" "$work/$3.png" "$2" >/dev/null && return 0
+        sleep 0.1
+    done
+    echo "$3:"
+    same_as_golden "$1" "$work/$3.png" "$2"
+}
+
+# Where weston shows the window titled $1, polled through the caller's
+# `place_of TITLE` for up to 20 s.
+wait_for_place() { # title
+    local place=""
+    for _ in $(seq 1 100); do
+        place=$(place_of "$1")
+        [ -n "$place" ] && { echo "$place"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}

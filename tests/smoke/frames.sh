@@ -20,13 +20,9 @@ run_inside_xvfb 1024x590x24 "$@"
 
 make_work_folder
 pid=""
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
+wm=""
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
-    sleep 0.1
-done
+start_openbox
 
 # A copy beside no slot bitmaps: the first question cannot load its slots and
 # the error box comes up.
@@ -35,7 +31,6 @@ start() {
     "$work/brannovik" >"$work/program.log" 2>&1 &
     pid=$!
 }
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 fail() { echo "$1"; exit 1; }
 
 # One number of a property that xprop prints as a list: property, window, index.

@@ -20,16 +20,11 @@ run_inside_xvfb 1920x1080x24 "$@"
 
 make_work_folder
 pid=""
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
+wm=""
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 1 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
-    sleep 0.1
-done
+start_openbox
 
 fail() { echo "$1"; exit 1; }
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 client_geometry() { # x y width height of a window's client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
         /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
@@ -37,28 +32,13 @@ client_geometry() { # x y width height of a window's client area
 # Screenshots of `shown`: the whole screen, or the main window's client area.
 shown=root
 shot() { import -window "$shown" "$work/$1.png"; }
-
-# An area of a screenshot against the same area of a golden image, as the
-# other smoke tests compare: at most a few pixels apart.
-same_as_golden() { # area, screenshot, golden name
-    convert "$2" -crop "$1" +repage "$work/seen.png"
-    convert "$golden_dir/$3.png" -crop "$1" +repage "$work/expected.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$work/seen.png" "$work/expected.png" null: 2>&1 || true)
-    [ "$differing" -le 50 ] || { echo "$1 differs from $3 in $differing pixels"; return 1; }
-}
-same_region() { # area, two screenshots
-    convert "$2" -crop "$1" +repage "$work/a.png"
-    convert "$3" -crop "$1" +repage "$work/b.png"
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ]
-}
-wait_until_like_golden() { # area, golden name, screenshot name
-    for _ in $(seq 1 80); do
-        shot "$3"
-        same_as_golden "$1" "$work/$3.png" "$2" >/dev/null && return 0
+# Waits up to 5 s for the window manager to give a window that place and size.
+wait_for_geometry() { # window, "x y width height"
+    for _ in $(seq 1 50); do
+        [ "$(client_geometry "$1")" = "$2" ] && return 0
         sleep 0.1
     done
-    same_as_golden "$1" "$work/$3.png" "$2"
+    return 1
 }
 
 # The screens by name: Xvfb calls its one screen "screen"; the off-screen
@@ -141,19 +121,11 @@ sleep 6
 wait_until_like_golden 281x36+520+32 question-1 windowed >/dev/null || fail "question 1 did not show in the window"
 xdotool windowfocus --sync "$main"
 xdotool key F11
-for _ in $(seq 1 50); do
-    [ "$(client_geometry "$main")" = "0 0 1920 1080" ] && break
-    sleep 0.1
-done
-[ "$(client_geometry "$main")" = "0 0 1920 1080" ] || fail "F11 did not fill the screen: $(client_geometry "$main")"
+wait_for_geometry "$main" "0 0 1920 1080" || fail "F11 did not fill the screen: $(client_geometry "$main")"
 shown=root
 wait_until_like_golden 532x68+1209+61 question-1-1920x1080 full >/dev/null || fail "F11: the scene is not scaled"
 xdotool key Escape
-for _ in $(seq 1 50); do
-    [ "$(client_geometry "$main")" = "$windowed" ] && break
-    sleep 0.1
-done
-[ "$(client_geometry "$main")" = "$windowed" ] || fail "Esc gave back $(client_geometry "$main"), not $windowed"
+wait_for_geometry "$main" "$windowed" || fail "Esc gave back $(client_geometry "$main"), not $windowed"
 xprop -id "$main" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 777 by 570' ||
     fail "Esc: the window's fixed size did not come back: $(xprop -id "$main" WM_NORMAL_HINTS)"
 shown=$main

@@ -37,7 +37,6 @@ grep -qx listening "$heard" || { echo "the listener did not start:"; cat "$work/
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 rules_name='Бранновик? [ПРАВИЛА ИГРЫ]'
 rules=$(find_window 'ПРАВИЛА ИГРЫ')
 

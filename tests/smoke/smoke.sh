@@ -19,46 +19,17 @@ make_work_folder
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 
 rules=$(find_window 'ПРАВИЛА ИГРЫ')
 main=$(find_window '^Бранновик\?$')
 geometry=$(xdotool getwindowgeometry "$main" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "777x570" ] || { echo "main window is $geometry, not 777x570"; exit 1; }
 
-# Same pixels as the off-screen render: the compared area differs in at most a few pixels.
-same_as_golden() { # area, screenshot, golden name
-    convert "$2" -crop "$1" +repage "$work/seen.png"
-    convert "$golden_dir/$3.png" -crop "$1" +repage "$work/expected.png"
-    local differing
-    differing=$(compare -metric AE -fuzz 10% "$work/seen.png" "$work/expected.png" null: 2>&1 || true)
-    [ "$differing" -le 50 ] || { echo "$1 of the real window differs from $3 in $differing pixels"; return 1; }
-}
-
 # The start scene above the rules window.
 import -window "$main" "$work/start.png"
 same_as_golden 777x115+0+0 "$work/start.png" start-scene
 
-same_region() { # area, two images: true when the area is the same in both
-    convert "$2" -crop "$1" +repage "$work/a.png"
-    convert "$3" -crop "$1" +repage "$work/b.png"
-    local differing
-    differing=$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)
-    [ "$differing" = 0 ]
-}
 shot() { import -window "$main" "$work/$1.png"; }
-
-# Looks until the area matches the golden image, for up to 5 s: a loaded
-# machine can draw a step a little after its instant.
-wait_until_like_golden() { # area, golden name, screenshot name
-    for _ in $(seq 1 50); do
-        shot "$3"
-        same_as_golden "$1" "$work/$3.png" "$2" >/dev/null && return 0
-        sleep 0.1
-    done
-    echo "$3:"
-    same_as_golden "$1" "$work/$3.png" "$2"
-}
 
 # Keys from here on go to whatever window the desktop gives them: no clicks.
 xdotool windowfocus --sync "$rules"

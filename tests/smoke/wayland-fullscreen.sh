@@ -95,15 +95,6 @@ corners_of() {
 output_area() { corners_of "($1):"; }
 # Where weston shows the window titled $1 (not the black surface behind a full-screen one).
 place_of() { corners_of ", top-level window '$1' of"; }
-wait_for_place() { # title
-    local place=""
-    for _ in $(seq 1 100); do
-        place=$(place_of "$1")
-        [ -n "$place" ] && { echo "$place"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
 rules_title='Бранновик? [ПРАВИЛА ИГРЫ]'
 main_title='Бранновик?'
 # The rules window comes once the main window is shown.

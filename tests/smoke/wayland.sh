@@ -85,15 +85,6 @@ place_of() {
             print surface, f[2], f[3], f[4], f[5]; exit
         }'
 }
-wait_for_place() { # title
-    local place=""
-    for _ in $(seq 1 100); do
-        place=$(place_of "$1")
-        [ -n "$place" ] && { echo "$place"; return 0; }
-        sleep 0.2
-    done
-    return 1
-}
 rules_title='Бранновик? [ПРАВИЛА ИГРЫ]'
 main_title='Бранновик?'
 read -r rx ry rx2 ry2 _ <<<"$(wait_for_place "$rules_title")" || fail "no rules window"
