@@ -79,3 +79,40 @@ wait_for_place() { # title
     done
     return 1
 }
+
+# Weston under the running Xvfb, on its X11 back end: a plain desktop of one
+# colour, no panel, no lock, no on-screen keyboard, with the [output] sections
+# given, and --debug for the scene graph, where weston tells where each window
+# and output is. It and the program meet in a runtime folder and on a socket of
+# their own. Its process is in `weston`.
+start_weston() { # socket name, weston.ini's output sections, weston's own options...
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=$1
+    printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff203040' 'panel-position=none' \
+        'locking=false' '[input-method]' 'path=' "$2" >"$work/weston.ini"
+    shift 2
+    weston --debug --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
+        --socket="$WAYLAND_DISPLAY" "$@" >"$work/weston.log" 2>&1 &
+    # shellcheck disable=SC2034 # the caller's trap ends it
+    weston=$!
+}
+
+# The X11 window that shows weston's output $1 (any output without a name).
+# shellcheck disable=SC2120 # called without a name where weston has one output
+weston_window() { xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"Weston Compositor${1:+ - $1\"}.*/\1/p"; }
+
+# Weston's socket is up, within 10 s.
+wait_for_weston_socket() {
+    timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY' ]; do sleep 0.1; done"
+}
+
+# What a failure under weston prints: the reason, what the program said beside
+# its protocol log, and weston's last lines.
+report_weston_failure() {
+    echo "$1"
+    echo "--- the program said (besides the protocol log):"
+    { grep -hv '^\[' "$work"/*.err "$work/program.log" 2>/dev/null || true; } | tail -n 20
+    echo "--- weston said:"
+    tail -n 20 "$work/weston.log"
+}

@@ -19,20 +19,11 @@ done
 run_inside_xvfb 1280x1024x24 "$@"
 
 make_work_folder
-# Weston and the program meet in a runtime folder of their own, on a socket of their own.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=brannovik-smoke-fullscreen
 pid=""
 weston=""
 trap 'kill $pid $weston 2>/dev/null || true; rm -rf "$work"' EXIT
-
 fail() {
-    echo "$1"
-    echo "--- the program said (besides the protocol log):"
-    { grep -hv '^\[' "$work"/*.err "$work/program.log" 2>/dev/null || true; } | tail -n 20
-    echo "--- weston said:"
-    tail -n 20 "$work/weston.log"
+    report_weston_failure "$1"
     exit 1
 }
 
@@ -41,36 +32,16 @@ first=X1
 first_size=1024x768
 second=X2
 second_size=800x600
-# A plain desktop: one colour, no panel, no lock, no on-screen keyboard.
-cat >"$work/weston.ini" <<EOF
-[core]
-idle-time=0
-[shell]
-background-color=0xff203040
-panel-position=none
-locking=false
-[input-method]
-path=
-[output]
-name=$first
-mode=$first_size
-[output]
-name=$second
-mode=$second_size
-EOF
-# --debug offers the scene graph, where weston tells where each window and output is.
-weston --debug --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
-    --output-count=2 --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
-weston=$!
-weston_window() { xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"Weston Compositor - $1\".*/\1/p"; }
+start_weston brannovik-smoke-fullscreen \
+    "$(printf '[output]\nname=%s\nmode=%s\n[output]\nname=%s\nmode=%s' "$first" "$first_size" "$second" "$second_size")" \
+    --output-count=2
 for _ in $(seq 1 100); do
     output=$(weston_window "$second")
     [ -n "$output" ] && [ -n "$(weston_window "$first")" ] && break
     sleep 0.1
 done
 [ -n "$output" ] || fail "weston's windows did not come up"
-timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY' ]; do sleep 0.1; done" ||
-    fail "weston's socket did not come up"
+wait_for_weston_socket || fail "weston's socket did not come up"
 # Keys go to the second output's window. Weston opens a window on the output that
 # holds the pointer: it rests in the second output's far corner.
 xdotool windowfocus --sync "$output"

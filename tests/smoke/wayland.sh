@@ -20,47 +20,22 @@ done
 run_inside_xvfb 1280x1024x24 "$@"
 
 make_work_folder
-# Weston and the program meet in a runtime folder of their own, on a socket of their own.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=brannovik-smoke
 pid=""
 weston=""
 trap 'kill $pid $weston 2>/dev/null || true; rm -rf "$work"' EXIT
-
 fail() {
-    echo "$1"
-    echo "--- the program said (besides the protocol log):"
-    { grep -v '^\[' "$work/program.log" 2>/dev/null || true; } | tail -n 20
-    echo "--- weston said:"
-    tail -n 20 "$work/weston.log"
+    report_weston_failure "$1"
     exit 1
 }
 
-# A plain desktop: one colour, no panel, no lock, no on-screen keyboard.
-cat >"$work/weston.ini" <<'EOF'
-[core]
-idle-time=0
-[shell]
-background-color=0xff203040
-panel-position=none
-locking=false
-[input-method]
-path=
-EOF
-# --debug offers the scene graph, where weston tells where each window is.
-weston --debug --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
-    --width=1200 --height=900 --socket="$WAYLAND_DISPLAY" >"$work/weston.log" 2>&1 &
-weston=$!
-weston_window() { xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p'; }
+start_weston brannovik-smoke "" --width=1200 --height=900
 for _ in $(seq 1 100); do
-    output=$(weston_window)
+    output=$(weston_window "")
     [ -n "$output" ] && break
     sleep 0.1
 done
 [ -n "$output" ] || fail "weston's window did not come up"
-timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY' ]; do sleep 0.1; done" ||
-    fail "weston's socket did not come up"
+wait_for_weston_socket || fail "weston's socket did not come up"
 # Keys go to weston's window; the pointer rests in the output's far corner, off every title bar.
 xdotool windowfocus --sync "$output"
 xdotool mousemove --window "$output" 1199 899
