@@ -179,12 +179,12 @@ void Form::repaint(const Control& control) {
     if (repaintListener_)
         repaintListener_(&control);
     if (shown_)
-        widget_->repaint(widget_->view().toWindow(control.box()).intersected(widget_->rect()));
+        widget_->repaint(widget_->windowArea(control.box()));
 }
 
 void Form::invalidate(QRect area) {
     if (shown_)
-        widget_->update(widget_->view().toWindow(area).intersected(widget_->rect()));
+        widget_->update(widget_->windowArea(area));
 }
 
 Form::Controls::const_iterator Form::coverOf(QRect area) const {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <cmath>
 
 namespace kit {
 
@@ -74,6 +75,14 @@ QTransform FormWidget::deviceTransform() const {
     return view().transform() * QTransform::fromScale(ratio, ratio);
 }
 
+QRect FormWidget::windowArea(QRect client) const {
+    const QRect area = view().toWindow(client);
+    // Controls round their edges in device pixels; where those are not whole
+    // window pixels an edge may fall in the next window pixel.
+    const bool exact = view().isIdentity() && devicePixelRatioF() == std::round(devicePixelRatioF());
+    return (exact ? area : area.adjusted(-1, -1, 1, 1)).intersected(rect());
+}
+
 void FormWidget::setScale(qreal scale) {
     scale_ = scale;
     setFixedSize(SceneView{scale, {}}.sceneArea(form_.clientSize()).size());
@@ -110,8 +119,11 @@ void FormWidget::showInWindow() {
 }
 
 void FormWidget::followScreen() {
-    if (fullScreen_)
-        setGeometry(shownScreen()->geometry());
+    if (!fullScreen_)
+        return;
+    setGeometry(shownScreen()->geometry());
+    // Back in a window, it comes back on this screen, not where the old one was.
+    windowGeometry_.moveCenter(shownScreen()->availableGeometry().center());
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {

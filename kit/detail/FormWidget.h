@@ -29,6 +29,8 @@ class FormWidget : public QWidget {
     SceneView intendedView() const;
     // The transform from client pixels to the device pixels of the window.
     QTransform deviceTransform() const;
+    // The window pixels to repaint for the client pixels `client`.
+    QRect windowArea(QRect client) const;
 
     // A window at a fixed `scale`, its size the client area's times the scale.
     void setScale(qreal scale);

@@ -31,17 +31,6 @@ Scaled* find(std::vector<Scaled>& list, const QImage& picture, QSize size) {
     return entry == list.end() ? nullptr : &*entry;
 }
 
-QThreadPool& idleThread() {
-    static QThreadPool pool;
-    static const bool idle = [] {
-        pool.setMaxThreadCount(1);
-        pool.setThreadPriority(QThread::IdlePriority);
-        return true;
-    }();
-    (void)idle;
-    return pool;
-}
-
 } // namespace
 
 QImage scaledPicture(const QImage& picture, QSize size) {
@@ -61,7 +50,10 @@ void scaleInBackground(const QImage& picture, QSize size) {
     if (picture.isNull() || size.isEmpty() || find(list, picture, size))
         return;
     list.push_back({picture, size, {}});
-    idleThread().start([picture, size] {
+    // One job on Qt's own pool: in a thread of that pool, Qt's smooth scaling
+    // does not split the work over more threads, so the job takes one core at
+    // most and the game's thread keeps the other.
+    QThreadPool::globalInstance()->start([picture, size] {
         const QImage scaled = toDevicePixels(picture, size);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -75,7 +67,7 @@ void scaleInBackground(const QImage& picture, QSize size) {
 }
 
 void waitForBackgroundScaling() {
-    idleThread().waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 } // namespace kit

@@ -10,9 +10,9 @@ namespace kit {
 // `picture` scaled to `size` by toDevicePixels, made now unless it was before.
 QImage scaledPicture(const QImage& picture, QSize size);
 
-// Makes the same on one worker thread that runs only on an idle core, so that
-// no step waits for a picture it does not show yet. The result joins the
-// others on the event loop's thread, from the loop, like any other event.
+// Makes the same on a worker thread, so that no step waits for a picture it
+// does not show yet. The result joins the others on the event loop's thread,
+// from the loop, like any other event.
 void scaleInBackground(const QImage& picture, QSize size);
 
 // Returns when every scaling started in the background has finished.

@@ -1,5 +1,7 @@
 #include "kit/detail/SceneView.h"
 
+#include "kit/detail/DevicePixels.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -26,10 +28,7 @@ QRect SceneView::sceneArea(QSize scene) const {
 }
 
 QRect SceneView::toWindow(QRect client) const {
-    const auto edge = [this](int at, int from) { return from + int(std::lround(at * scale)); };
-    return QRect(QPoint(edge(client.left(), origin.x()), edge(client.top(), origin.y())),
-                 QPoint(edge(client.left() + client.width(), origin.x()) - 1,
-                        edge(client.top() + client.height(), origin.y()) - 1));
+    return deviceRect(transform(), client);
 }
 
 QRect SceneView::toClient(QRect window) const {
@@ -44,7 +43,9 @@ std::optional<QPoint> SceneView::clientPointAt(QPointF windowPoint, QSize scene)
     const QPoint windowPixel(int(std::floor(windowPoint.x())), int(std::floor(windowPoint.y())));
     if (!sceneArea(scene).contains(windowPixel))
         return std::nullopt;
-    const QPointF client = (windowPoint - QPointF(origin)) / scale;
+    // Drawing rounds edges to the nearest pixel: a window pixel shows the
+    // client pixel under its centre.
+    const QPointF client = (QPointF(windowPixel) + QPointF(0.5, 0.5) - QPointF(origin)) / scale;
     const QRect inScene(QPoint(), scene);
     return QPoint(std::clamp(int(std::floor(client.x())), inScene.left(), inScene.right()),
                   std::clamp(int(std::floor(client.y())), inScene.top(), inScene.bottom()));

@@ -45,8 +45,15 @@ TEST(SceneView, MapsBoxesOutAndPointsBack) {
     // A window area maps to the client pixels that hold it, never fewer.
     EXPECT_EQ(view.toClient({224, 0, 2, 2}), QRect(0, 0, 2, 2));
     EXPECT_EQ(view.toClient({226, 0, 1, 1}), QRect(1, 0, 1, 1));
-    EXPECT_EQ(view.clientPointAt({224 + 40 * view.scale, 520 * view.scale}, kScene), QPoint(40, 520));
+    EXPECT_EQ(view.clientPointAt({300, 985}, kScene), QPoint(40, 520));
     EXPECT_EQ(view.clientPointAt({223.5, 500}, kScene), std::nullopt);
+    // A click on the first or last window pixel of a client pixel as drawn reaches that client pixel.
+    for (int x = 0; x < kScene.width(); ++x) {
+        const QRect drawn = view.toWindow({x, 0, 1, 1});
+        for (const int windowX : {drawn.left(), drawn.right()})
+            ASSERT_EQ(view.clientPointAt({double(windowX), double(drawn.top())}, kScene), QPoint(x, 0))
+                << "window x " << windowX;
+    }
     EXPECT_EQ(view.clientPointAt({1696, 500}, kScene), std::nullopt);
 }
 

@@ -173,6 +173,9 @@ TEST(FullScreen, TheNamedScreenTakesTheWindowAndTheFullScreen) {
     EXPECT_TRUE(main.fullScreen());
     EXPECT_EQ(main.widget().geometry(), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(main.scale(), 1080.0 / 570);
+    // Back in a window, it stays on the screen it was moved to.
+    main.setFullScreen(false);
+    EXPECT_EQ(main.widget().geometry().center(), QPoint(959, 539));
 }
 
 } // namespace
