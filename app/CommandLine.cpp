@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace app {
 
@@ -36,6 +38,9 @@ const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("
 const QCommandLineOption kVersion(QStringLiteral("version"));
 const QCommandLineOption kFullScreen(QStringLiteral("fullscreen"));
 const QCommandLineOption kScreen(QStringLiteral("screen"), QString(), QStringLiteral("NAME"));
+const QCommandLineOption kHall(QStringLiteral("hall"));
+const QCommandLineOption kHallAddress(QStringLiteral("hall-address"), QString(), QStringLiteral("ADDRESS"));
+const QCommandLineOption kHallPort(QStringLiteral("hall-port"), QString(), QStringLiteral("PORT"));
 
 // What else the parser can refuse: a value given to an option that takes none,
 // or an option given last without its value.
@@ -45,9 +50,9 @@ QString valueProblem(const QStringList& arguments) {
         const QString bare = QString(name).remove(QRegularExpression(QStringLiteral("^-+")));
         if (argument.contains(QLatin1Char('=')) && argument.startsWith(QLatin1Char('-')) &&
             (kHelp.names().contains(bare) || kVersion.names().contains(bare) ||
-             kFullScreen.names().contains(bare) || std::ranges::any_of(kQtFlagOptions, [&](const char* flag) {
-                 return bare == QLatin1String(flag);
-             })))
+             kFullScreen.names().contains(bare) || kHall.names().contains(bare) ||
+             std::ranges::any_of(kQtFlagOptions,
+                                 [&](const char* flag) { return bare == QLatin1String(flag); })))
             return QStringLiteral("у «%1» не бывает значения").arg(name);
     }
     return QStringLiteral("после «%1» нужно значение").arg(arguments.constLast());
@@ -57,13 +62,30 @@ Command refuse(const QString& why) {
     return {.action = Command::Action::Refuse, .refusal = why};
 }
 
+// What is wrong with the hall's options, if anything.
+QString hallProblem(const QCommandLineParser& parser) {
+    for (const QCommandLineOption* option : {&kHallAddress, &kHallPort})
+        if (parser.isSet(*option) && !parser.isSet(kHall))
+            return QStringLiteral("--%1 — только вместе с --hall").arg(option->names().constFirst());
+    in_addr address{};
+    if (parser.isSet(kHallAddress) &&
+        inet_pton(AF_INET, parser.value(kHallAddress).toLatin1().constData(), &address) != 1)
+        return QStringLiteral("«%1» — не адрес IPv4 вида 192.168.1.5").arg(parser.value(kHallAddress));
+    bool number = false;
+    const int port = parser.value(kHallPort).toInt(&number);
+    if (parser.isSet(kHallPort) && (!number || port < 1 || port > 65535))
+        return QStringLiteral("порт — число от 1 до 65535, а не «%1»").arg(parser.value(kHallPort));
+    return {};
+}
+
 } // namespace
 
 Command parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are written with one dash; ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({kCheck, kExport, kHelp, kVersion, kFullScreen, kScreen});
+    parser.addOptions(
+        {kCheck, kExport, kHelp, kVersion, kFullScreen, kScreen, kHall, kHallAddress, kHallPort});
     for (const char* name : kQtValueOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtFlagOptions)
@@ -85,11 +107,13 @@ Command parseCommandLine(const QStringList& arguments) {
     const bool exporting = parser.isSet(kExport);
     if (check && exporting)
         return refuse(QStringLiteral("--check и --export не работают вместе"));
-    if ((check || exporting) && (parser.isSet(kFullScreen) || parser.isSet(kScreen)))
-        return refuse(
-            QStringLiteral("--%1 — только для игры, не для --%2")
-                .arg(parser.isSet(kScreen) ? kScreen.names().constFirst() : kFullScreen.names().constFirst(),
-                     check ? kCheck.names().constFirst() : kExport.names().constFirst()));
+    for (const QCommandLineOption* option : {&kFullScreen, &kScreen, &kHall})
+        if ((check || exporting) && parser.isSet(*option))
+            return refuse(QStringLiteral("--%1 — только для игры, не для --%2")
+                              .arg(option->names().constFirst(),
+                                   check ? kCheck.names().constFirst() : kExport.names().constFirst()));
+    if (const QString problem = hallProblem(parser); !problem.isEmpty())
+        return refuse(problem);
     if (parser.isSet(kScreen) && parser.value(kScreen).isEmpty())
         return refuse(QStringLiteral("пустое имя экрана"));
     if ((check || exporting) && !files.isEmpty())
@@ -108,12 +132,15 @@ Command parseCommandLine(const QStringList& arguments) {
             .file = files.isEmpty() ? QString() : files.constFirst(),
             .fullScreen = parser.isSet(kFullScreen),
             .screen = parser.value(kScreen),
+            .hall = parser.isSet(kHall),
+            .hallAddress = parser.value(kHallAddress),
+            .hallPort = parser.value(kHallPort).toInt(),
             .platformGiven = parser.isSet(QStringLiteral("platform"))};
 }
 
 QString helpText() {
     return QStringLiteral(
-        "Использование: brannovik [--fullscreen] [--screen ЭКРАН] [ФАЙЛ]\n"
+        "Использование: brannovik [--fullscreen] [--screen ЭКРАН] [--hall] [ФАЙЛ]\n"
         "       brannovik --check ФАЙЛ\n"
         "       brannovik --export ФАЙЛ\n"
         "\n"
@@ -125,6 +152,11 @@ QString helpText() {
         "  --fullscreen   играть во весь экран (F11 переключает, Esc возвращает окно)\n"
         "  --screen ЭКРАН показать игру на этом экране, например HDMI-1 у проектора;\n"
         "                 --screen list перечисляет экраны\n"
+        "  --hall         игра с залом: зрители голосуют с телефонов по QR-коду\n"
+        "                 (страница по простому HTTP в локальной сети)\n"
+        "  --hall-address АДРЕС  адрес для телефонов (по умолчанию — адрес сети\n"
+        "                 с маршрутом по умолчанию; 0.0.0.0 — все сети)\n"
+        "  --hall-port ПОРТ      порт (по умолчанию первый свободный из 8080–8099)\n"
         "  --check ФАЙЛ   проверить набор вопросов, не начиная игру\n"
         "  --export ФАЙЛ  записать встроенные вопросы в новый файл: таблица Excel (.xlsx),\n"
         "                 CSV (.csv) или JSON lines (.jsonl)\n"

@@ -22,6 +22,11 @@ struct Command {
     // Play full screen, on the screen of that name ("list": name the screens).
     bool fullScreen = false;
     QString screen;
+    // Open the game to the room's phones; on this address ("": the default
+    // route's) and port (0: the first free of 8080..8099).
+    bool hall = false;
+    QString hallAddress;
+    int hallPort = 0;
     // Qt's own -platform was given: the display is the platform's business.
     bool platformGiven = false;
 };

@@ -6,6 +6,7 @@
 #include "assets/Fonts.h"
 #include "assets/Pictures.h"
 #include "game/questionset/QuestionSetFile.h"
+#include "hall/Hall.h"
 #include "kit/ErrorReport.h"
 #include "kit/RealClock.h"
 
@@ -111,6 +112,17 @@ int play(int argc, char* argv[], const app::Command& command) {
                                  .slotFolder = QCoreApplication::applicationDirPath()});
     if (qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT"))
         running.application.setFirstPaintListener(printFirstPaint);
+    // A hall that cannot open its port never starts a game either.
+    std::unique_ptr<hall::Hall> room;
+    if (command.hall) {
+        auto opened = hall::Hall::open({command.hallAddress, command.hallPort}, running.program.Form1,
+                                       running.program.game.state);
+        if (const auto* reason = std::get_if<QString>(&opened)) {
+            app::reportProblems({QStringLiteral("brannovik: ") + *reason}, !isatty(STDERR_FILENO));
+            return app::kRefusedStatus;
+        }
+        room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
+    }
     kit::Form& main = running.program.Form1.form;
     main.setScreen(command.screen);
     main.setFullScreen(command.fullScreen);

@@ -67,11 +67,11 @@ void fullScreenLoop(benchmark::State& state, const kit::Form& form) {
     QImage target(screen, QImage::Format_ARGB32_Premultiplied);
     {
         QPainter firstPaint(&target);
-        form.paintFullScreen(firstPaint, screen);
+        form.paintFullScreen(firstPaint, screen, QRect(QPoint(), screen));
     }
     for (auto _ : state) {
         QPainter painter(&target);
-        form.paintFullScreen(painter, screen);
+        form.paintFullScreen(painter, screen, QRect(QPoint(), screen));
         benchmark::DoNotOptimize(target.constBits());
     }
 }

@@ -5,11 +5,14 @@
 // a tick is documented at the instant its timer was switched on plus a whole
 // number of intervals. Run it alone: other load on the machine shows as lateness.
 // With --fullscreen the main window plays full screen on a 1920 x 1080 screen.
+// With --hall PORT the hall is open on 127.0.0.1:PORT (its page's address is
+// printed first) and Start comes 6 s later, so that phones can join first.
 #include "ProbeClock.h"
 #include "StepStats.h"
 
 #include "BenchProgram.h"
 #include "assets/Fonts.h"
+#include "hall/Hall.h"
 #include "kit/Application.h"
 #include "kit/ErrorReport.h"
 
@@ -32,6 +35,8 @@ struct PrintedReport : kit::ErrorReport {
 constexpr int kThinkMs = 200;
 // When the probe presses Start after the rules window came up.
 constexpr int kStartAtMs = 600;
+// With the hall open: time for two hundred phones to join.
+constexpr int kHallStartAtMs = 6000;
 // Ticks of Timer5 that a finished game's roll lasts.
 constexpr int kRollTicks = 10;
 // How long the probe watches the CPU time spent on the final screen after the
@@ -56,7 +61,7 @@ struct TickLog {
 
 class Probe {
   public:
-    explicit Probe(bool fullScreen) {
+    Probe(bool fullScreen, int startAtMs) {
         program.Form1.form.setFullScreen(fullScreen);
         program.Form1.form.setRepaintListener([this](const kit::Control* control) { repainted(control); });
         app.loop().setChainEndListener([this] { chainEnded(); });
@@ -66,7 +71,7 @@ class Probe {
         watch(f.Timer4, [this] { program.effects.Timer4Timer(); });
         watch(f.Timer5, [this] { program.effects.Timer5Timer(); });
         watch(f.Timer6, [this] { program.effects.Timer6Timer(); });
-        QTimer::singleShot(kStartAtMs, Qt::PreciseTimer, [this] {
+        QTimer::singleShot(startAtMs, Qt::PreciseTimer, [this] {
             begin(QStringLiteral("Start button"), clock.realNow());
             app.loop().post([this] { program.BitBtn1Click(); });
         });
@@ -205,7 +210,14 @@ QString peakMemory() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool fullScreen = argc > 1 && qstrcmp(argv[1], "--fullscreen") == 0;
+    bool fullScreen = false;
+    int hallPort = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--fullscreen") == 0)
+            fullScreen = true;
+        else if (qstrcmp(argv[i], "--hall") == 0 && i + 1 < argc)
+            hallPort = QByteArray(argv[++i]).toInt();
+    }
     // The off-screen platform's screen, as large as a projector's.
     QTemporaryDir folder;
     QFile screen(folder.filePath(QStringLiteral("screen.json")));
@@ -219,7 +231,19 @@ int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
     assets::registerFonts();
     std::printf("%s\n", fullScreen ? "full screen, 1920 x 1080" : "in a window");
-    Probe probe(fullScreen);
+    Probe probe(fullScreen, hallPort ? kHallStartAtMs : kStartAtMs);
+    std::unique_ptr<hall::Hall> room;
+    if (hallPort) {
+        auto opened = hall::Hall::open({QStringLiteral("127.0.0.1"), hallPort}, probe.program.Form1,
+                                       probe.program.game.state);
+        if (const auto* reason = std::get_if<QString>(&opened)) {
+            std::fprintf(stderr, "the hall: %s\n", qPrintable(*reason));
+            return 2;
+        }
+        room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
+        std::printf("hall %s\n", qPrintable(room->pageAddress()));
+        std::fflush(stdout);
+    }
     QApplication::exec();
     probe.printSummary();
     std::printf("\npeak resident memory: %s\n", qPrintable(peakMemory()));

@@ -32,12 +32,13 @@ set(rules
     "game/bank" "game/bank/|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
     "game/questionset" "game/questionset/|questions/|ui/TextSettings\\.h|kit/[A-Za-z0-9]+\\.h|files/" "${qt_and_standard}"
     "effects" "effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}"
-    "app" "app/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/|files/" "${qt_and_standard}")
+    "hall" "hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}|qrencode\\.h|boost/.+|sys/eventfd\\.h|ifaddrs\\.h"
+    "app" "app/|hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/|files/" "${qt_and_standard}")
 
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR)
 set(refused "")
 set(sources "")
-foreach(top IN ITEMS files kit questions assets ui game effects app tests bench fuzz tools)
+foreach(top IN ITEMS files kit questions assets ui game effects hall app tests bench fuzz tools)
     file(GLOB_RECURSE found "${SOURCE_DIR}/${top}/*.h" "${SOURCE_DIR}/${top}/*.cpp")
     list(APPEND sources ${found})
 endforeach()

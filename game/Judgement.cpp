@@ -2,6 +2,7 @@
 #include "game/Game.h"
 #include "game/JudgementRules.h"
 #include "game/SlotLooks.h"
+#include "game/Verdicts.h"
 #include "kit/Application.h"
 #include "ui/TForm1.h"
 
@@ -29,7 +30,7 @@ void Game::FinalAnswer() {
         form_.Button2.click();
         return;
     }
-    form_.form.announce(QStringLiteral("Верно"));
+    form_.form.announce(kRightVerdict.toString());
     kit::Image& slot = controlsOf(form_, state.CorrectAnswer).slot;
     for (int round = 0; round < rounds; ++round) {
         for (const auto look : {assets::SlotLook::SlotChosen, assets::SlotLook::SlotCorrect}) {
@@ -54,7 +55,7 @@ void Game::FinalAnswer() {
 
 void Game::Wrong() {
     const ui::AnswerControls right = controlsOf(form_, state.CorrectAnswer);
-    form_.form.announce(QStringLiteral("Неверно. Правильный ответ:"), {&right.text});
+    form_.form.announce(kWrongVerdict.toString(), {&right.text});
     const auto show = [&](assets::SlotLook look, QColor letter, QColor text) {
         loadLookOrBuiltIn(right.slot, look);
         right.letter.setColour(letter);

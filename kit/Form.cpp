@@ -22,6 +22,8 @@ namespace {
 // F11 switches the main form between a window and full screen; Esc leaves full screen.
 const Shortcut kFullScreenKey{Qt::Key_F11, {}};
 const Shortcut kLeaveFullScreenKey{Qt::Key_Escape, {}};
+// The least of the screen's width a side panel has beside a full-screen scene.
+constexpr qreal kSidePanelShare = 0.25;
 
 } // namespace
 
@@ -56,6 +58,8 @@ PushButton& Form::add(const PushButtonSettings& settings) {
 }
 
 void Form::announce(const QString& lead, std::initializer_list<const Label*> labels) {
+    if (announcementListener_)
+        announcementListener_(lead, labels);
     // Costs nothing while no screen reader listens: no text is even put together.
     if (!QAccessible::isActive())
         return;
@@ -171,8 +175,9 @@ QScreen* Form::chosenScreen() const {
 void Form::repaint() {
     if (repaintListener_)
         repaintListener_(nullptr);
+    // The scene alone: full screen, what lies around it is not the form's.
     if (shown_)
-        widget_->repaint();
+        widget_->repaint(widget_->windowArea(QRect(QPoint(), settings_.clientSize)));
 }
 
 void Form::repaint(const Control& control) {
@@ -216,13 +221,42 @@ QImage Form::render(qreal devicePixelRatio) const {
 QImage Form::render(QSize screen) const {
     QImage image(screen, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    paintFullScreen(painter, screen);
+    paintFullScreen(painter, screen, QRect(QPoint(), screen));
     return image;
 }
 
-void Form::paintFullScreen(QPainter& painter, QSize screen) const {
-    paintThroughView(painter, SceneView::fitting(settings_.clientSize, screen), settings_.clientSize,
-                     QRect(QPoint(), screen), [this](QPainter& scene, QRect area) { paint(scene, area); });
+void Form::paintFullScreen(QPainter& painter, QSize screen, QRect area) const {
+    const SceneView view = fullScreenView(screen);
+    paintThroughView(painter, view, settings_.clientSize, area,
+                     [this](QPainter& scene, QRect client) { paint(scene, client); });
+    const QRect strip = sidePanelArea(view, screen);
+    if (sidePanel_ && strip.intersects(area)) {
+        painter.save();
+        painter.setClipRect(strip.intersected(area));
+        sidePanel_(painter, strip);
+        painter.restore();
+    }
+}
+
+SceneView Form::fullScreenView(QSize screen) const {
+    if (sidePanel_)
+        return SceneView::fittingBeside(settings_.clientSize, screen, kSidePanelShare);
+    return SceneView::fitting(settings_.clientSize, screen);
+}
+
+QRect Form::sidePanelArea(const SceneView& view, QSize screen) const {
+    const int right = view.sceneArea(settings_.clientSize).right() + 1;
+    return QRect(right, 0, screen.width() - right, screen.height());
+}
+
+void Form::setSidePanel(std::function<void(QPainter&, QRect)> paint) {
+    sidePanel_ = std::move(paint);
+    widget_->update();
+}
+
+void Form::updateSidePanel() {
+    if (fullScreen_ && sidePanel_)
+        widget_->update(sidePanelArea(widget_->view(), widget_->size()));
 }
 
 void Form::prepareFor(const QTransform& device) const {

@@ -27,6 +27,7 @@ class QWidget;
 namespace kit {
 
 class FormWidget;
+struct SceneView;
 
 enum class Frame {
     CloseBoxOnly, // narrow caption with a close box; no minimise or maximise box
@@ -73,6 +74,13 @@ class Form {
     // focus stays; without a screen reader, nothing happens at all.
     void announce(const QString& lead, std::initializer_list<const Label*> labels = {});
     void announce(std::initializer_list<const Label*> labels) { announce(QString(), labels); }
+    // Hears every announcement as it is made, whether or not a screen reader
+    // listens: what the form shows, told in the order it appears.
+    using AnnouncementListener =
+        std::function<void(const QString& lead, std::initializer_list<const Label*> labels)>;
+    void setAnnouncementListener(AnnouncementListener listener) {
+        announcementListener_ = std::move(listener);
+    }
 
     // Handler of character keys that no shortcut took, typed without Ctrl or Alt.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
@@ -127,7 +135,14 @@ class Form {
     QImage render(qreal devicePixelRatio = 1) const;
     // The form as drawn now in full screen on a screen of `screen` size.
     QImage render(QSize screen) const;
-    void paintFullScreen(QPainter& painter, QSize screen) const;
+    // Paints the window pixels `area` of the form full screen on `screen`.
+    void paintFullScreen(QPainter& painter, QSize screen, QRect area) const;
+    // In full screen, a strip right of the scene, painted by `paint` given the
+    // strip's window pixels; the scene moves to the left, as large as leaves a
+    // quarter of the screen's width to the strip. In a window nothing changes.
+    void setSidePanel(std::function<void(QPainter&, QRect)> paint);
+    // Something in the strip changed: repaint it when idle.
+    void updateSidePanel();
     // Scales the pictures for drawing under `device` now rather than at their
     // first paint, which may fall in a step whose time is counted.
     void prepareFor(const QTransform& device) const;
@@ -144,8 +159,12 @@ class Form {
     const Control* clickTargetAt(QPoint at) const;
 
     QWidget& widget();
+    // How the scene lies full screen on a screen of `screen` size (kit's own).
+    SceneView fullScreenView(QSize screen) const;
 
   private:
+    // The window pixels of the side panel's strip when the scene lies by `view`.
+    QRect sidePanelArea(const SceneView& view, QSize screen) const;
     void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void place(const Form* owner);
     // The topmost visible control that hides all of `area`, or none (end).
@@ -162,6 +181,8 @@ class Form {
     std::vector<std::unique_ptr<PushButton>> buttons_;
     std::function<void(QChar)> keyHandler_;
     std::function<void(const Control*)> repaintListener_;
+    AnnouncementListener announcementListener_;
+    std::function<void(QPainter&, QRect)> sidePanel_;
     std::unique_ptr<FormWidget> widget_;
     Form* modalOwner_ = nullptr; // while shown modally over it
     QString screenName_;

@@ -58,16 +58,14 @@ void FormWidget::setOwner(FormWidget& owner) {
     windowHandle()->setTransientParent(owner.windowHandle());
 }
 
-SceneView FormWidget::view() const {
+SceneView FormWidget::viewOn(QSize window) const {
     if (fullScreen_)
-        return SceneView::fitting(form_.clientSize(), size());
+        return form_.fullScreenView(window);
     return {scale_, {}};
 }
 
 SceneView FormWidget::intendedView() const {
-    if (fullScreen_)
-        return SceneView::fitting(form_.clientSize(), shownScreen()->geometry().size());
-    return {scale_, {}};
+    return viewOn(shownScreen()->geometry().size());
 }
 
 QTransform FormWidget::deviceTransform() const {
@@ -130,8 +128,11 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     // Qt's backing store composes every repaint off-screen and shows it at
     // once, which is what a double-buffered form asks for.
     QPainter painter(this);
-    paintThroughView(painter, view(), form_.clientSize(), event->rect(),
-                     [this](QPainter& scene, QRect area) { form_.paint(scene, area); });
+    if (fullScreen_)
+        form_.paintFullScreen(painter, size(), event->rect());
+    else
+        paintThroughView(painter, view(), form_.clientSize(), event->rect(),
+                         [this](QPainter& scene, QRect area) { form_.paint(scene, area); });
     Application::current().formPainted();
 }
 

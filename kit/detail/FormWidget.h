@@ -23,7 +23,7 @@ class FormWidget : public QWidget {
     void setOwner(FormWidget& owner);
 
     // How the scene lies on the window as it is now.
-    SceneView view() const;
+    SceneView view() const { return viewOn(size()); }
     // How it will lie once the window has the size it asked for: full screen
     // may take the window manager a moment.
     SceneView intendedView() const;
@@ -52,6 +52,7 @@ class FormWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    SceneView viewOn(QSize window) const;
     // A window that the system moved to another screen fills that one.
     void followScreen();
 

@@ -11,4 +11,11 @@ QPoint centredFrameOrigin(QRect area, QSize client, QMargins frame, QPoint lowes
     return {std::max(x, lowest.x()), std::max(y, lowest.y())};
 }
 
+QPoint besideFrameOrigin(QRect area, QRect owner, QSize client, QMargins frame) {
+    const QSize outer = client.grownBy(frame);
+    const int x = std::max(area.left(), std::min(owner.right() + 1, area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(owner.top(), area.bottom() + 1 - outer.height()));
+    return QPoint(x, y);
+}
+
 } // namespace kit

@@ -19,6 +19,15 @@ SceneView SceneView::fitting(QSize scene, QSize window) {
     return {scale, QPoint((window.width() - covered.width()) / 2, (window.height() - covered.height()) / 2)};
 }
 
+SceneView SceneView::fittingBeside(QSize scene, QSize window, qreal stripShare) {
+    if (scene.isEmpty() || window.isEmpty())
+        return {};
+    const qreal scale =
+        std::min(window.width() * (1 - stripShare) / scene.width(), qreal(window.height()) / scene.height());
+    const QSize covered = SceneView{scale, {}}.sceneArea(scene).size();
+    return {scale, QPoint(0, (window.height() - covered.height()) / 2)};
+}
+
 QTransform SceneView::transform() const {
     return QTransform::fromTranslate(origin.x(), origin.y()).scale(scale, scale);
 }

@@ -21,6 +21,10 @@ struct SceneView {
 
     // The largest uniform scale at which `scene` fits `window`, centred.
     static SceneView fitting(QSize scene, QSize window);
+    // The largest uniform scale at which `scene` fits `window` at its left and
+    // leaves at least `stripShare` of the width free beside it; centred from
+    // top to bottom.
+    static SceneView fittingBeside(QSize scene, QSize window, qreal stripShare);
 
     bool isIdentity() const { return scale == 1 && origin.isNull(); }
     QTransform transform() const;

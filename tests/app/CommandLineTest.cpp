@@ -15,6 +15,9 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         bool platformGiven = false;
         bool fullScreen = false;
         QString screen = {};
+        bool hall = false;
+        QString hallAddress = {};
+        int hallPort = 0;
     } cases[] = {
         {{}, Action::Play, {}},
         {{"set.csv"}, Action::Play, "set.csv"},
@@ -32,6 +35,16 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         {{"--fullscreen", "set.csv"}, Action::Play, "set.csv", false, true},
         {{"--screen", "HDMI-1", "--fullscreen"}, Action::Play, {}, false, true, "HDMI-1"},
         {{"--screen=list"}, Action::Play, {}, false, false, "list"},
+        {{"--hall", "set.csv"}, Action::Play, "set.csv", false, false, {}, true},
+        {{"--hall", "--hall-address", "0.0.0.0", "--hall-port", "8090"},
+         Action::Play,
+         {},
+         false,
+         false,
+         {},
+         true,
+         "0.0.0.0",
+         8090},
     };
     for (const auto& c : cases) {
         const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + c.arguments);
@@ -41,6 +54,9 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         EXPECT_EQ(command.platformGiven, c.platformGiven) << where;
         EXPECT_EQ(command.fullScreen, c.fullScreen) << where;
         EXPECT_EQ(command.screen, c.screen) << where;
+        EXPECT_EQ(command.hall, c.hall) << where;
+        EXPECT_EQ(command.hallAddress, c.hallAddress) << where;
+        EXPECT_EQ(command.hallPort, c.hallPort) << where;
     }
 }
 
@@ -62,6 +78,16 @@ TEST(CommandLine, WhatMakesNoSenseIsRefusedWithOneClearReason) {
         {{"--screen="}, "пустое имя экрана"},
         {{"--check", "a.csv", "--fullscreen"}, "--fullscreen — только для игры, не для --check"},
         {{"--export", "a.csv", "--screen", "HDMI-1"}, "--screen — только для игры, не для --export"},
+        {{"--check", "a.csv", "--hall"}, "--hall — только для игры, не для --check"},
+        {{"--hall=1"}, "у «--hall» не бывает значения"},
+        {{"--hall-port", "8080"}, "--hall-port — только вместе с --hall"},
+        {{"--hall-address", "127.0.0.1"}, "--hall-address — только вместе с --hall"},
+        {{"--hall", "--hall-port", "0"}, "порт — число от 1 до 65535, а не «0»"},
+        {{"--hall", "--hall-port", "65536"}, "порт — число от 1 до 65535, а не «65536»"},
+        {{"--hall", "--hall-port", "80a"}, "порт — число от 1 до 65535, а не «80a»"},
+        {{"--hall", "--hall-address", "localhost"}, "«localhost» — не адрес IPv4 вида 192.168.1.5"},
+        {{"--hall", "--hall-address", "1.2.3.4; rm -rf /"},
+         "«1.2.3.4; rm -rf /» — не адрес IPv4 вида 192.168.1.5"},
     };
     for (const auto& [arguments, reason] : cases) {
         const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + arguments);

@@ -37,6 +37,30 @@ TEST(SceneView, FitsTheLargestUniformScaleCentred) {
     }
 }
 
+TEST(SceneView, BesideAStripTheSceneStandsLeftAndLeavesAQuarter) {
+    const struct {
+        const char* what;
+        QSize window;
+        double scale;
+        QRect area;
+    } cases[] = {
+        {"16:9: a little smaller than alone, so that a quarter is free",
+         {1920, 1080},
+         1440.0 / 777,
+         {0, 12, 1440, 1056}},
+        {"4:3: bound by three quarters of the width", {1024, 768}, 768.0 / 777, {0, 102, 768, 563}},
+        {"very wide: bound by the height, more than a quarter free",
+         {3840, 1080},
+         1080.0 / 570,
+         {0, 0, 1472, 1080}},
+    };
+    for (const auto& c : cases) {
+        const kit::SceneView view = kit::SceneView::fittingBeside(kScene, c.window, 0.25);
+        EXPECT_DOUBLE_EQ(view.scale, c.scale) << c.what;
+        EXPECT_EQ(view.sceneArea(kScene), c.area) << c.what;
+    }
+}
+
 TEST(SceneView, MapsBoxesOutAndPointsBack) {
     const kit::SceneView view = kit::SceneView::fitting(kScene, {1920, 1080});
     // Answer C's slot, and two boxes that meet: they still meet on the window.

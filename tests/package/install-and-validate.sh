@@ -38,6 +38,10 @@ done
 action=$(sed -n '/^\[Desktop Action fullscreen\]/,/^\[/p' "$desktop_entry")
 grep -qx 'Name\[ru\]=Во весь экран' <<<"$action" || { echo "no action \"Во весь экран\": $action"; exit 1; }
 grep -qx "Exec=/usr/$launcher_dir/brannovik --fullscreen %f" <<<"$action" || { echo "the full-screen action: $action"; exit 1; }
+# The action for the room playing along from phones.
+action=$(sed -n '/^\[Desktop Action hall\]/,/^\[/p' "$desktop_entry")
+grep -qx 'Name\[ru\]=Игра с залом' <<<"$action" || { echo "no action \"Игра с залом\": $action"; exit 1; }
+grep -qx "Exec=/usr/$launcher_dir/brannovik --hall %f" <<<"$action" || { echo "the hall's action: $action"; exit 1; }
 
 icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
 for size in "${icon_sizes[@]}"; do

@@ -1,0 +1,52 @@
+// Reading a phone's messages and writing the hall's (see hall/Protocol.h).
+#pragma once
+
+#include "hall/HallView.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace hall {
+
+struct JoinMessage {
+    QString code;
+    QString name;
+    QString token; // empty: a first join
+};
+
+struct VoteMessage {
+    int round = 0;
+    int answer = 0; // 1..4
+};
+
+struct PingMessage {};
+
+using PhoneMessage = std::variant<JoinMessage, VoteMessage, PingMessage>;
+
+// The message `text` holds, or nothing when it is not one of the protocol:
+// not a JSON object, another version, an unknown type, a field missing or of
+// the wrong kind, an answer outside 1..4.
+std::optional<PhoneMessage> readPhoneMessage(std::string_view text);
+
+struct PlaceLine {
+    int place = 0;
+    int points = 0;
+    int gamePoints = 0;
+};
+
+std::string joinedMessage(const QString& name, const std::string& token);
+std::string refusedMessage(const QString& reason);
+std::string fullMessage();
+std::string waitMessage();
+std::string questionMessage(int round, int number, const QString& text, const std::array<QString, 4>& answers,
+                            int choice);
+std::string closedMessage(int round, int choice);
+std::string verdictMessage(int round, int right, int choice);
+std::string boardMessage(bool final, const std::vector<BoardLine>& top, const std::optional<PlaceLine>& you);
+
+} // namespace hall

@@ -1,0 +1,356 @@
+#include "hall/HallRules.h"
+
+#include "hall/CodeTries.h"
+#include "hall/HallMessages.h"
+#include "hall/MessageRate.h"
+#include "hall/PhoneNames.h"
+#include "questions/SetShape.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace hall {
+
+namespace {
+
+const QString kWrongCode = QStringLiteral("неверный код");
+const QString kSlowDown = QStringLiteral("слишком много попыток: подождите секунду");
+const QString kBadName = QStringLiteral("имя: от 1 до 20 букв, цифр, пробелов и знаков препинания");
+
+// Phones a run remembers, the dropped ones among them, so that no one can
+// fill the memory by joining again and again.
+constexpr int kRememberedPhonesPerPlace = 5;
+
+struct Phone {
+    QString name;
+    std::string token;
+    std::optional<ConnectionId> connection;
+    Millis lastHeard = 0;
+    int firstRound = 0; // a phone that joins mid-game plays from the next question
+    int choice = 0;
+    Millis choiceAfter = 0; // from the vote's opening to the last choice
+    int points = 0;
+    int gamePoints = 0;
+    Millis rightTime = 0; // breaks ties: the less, the better
+};
+
+struct Connection {
+    std::string address;
+    Millis opened = 0;
+    MessageRate rate;
+    std::size_t phone = 0;
+    bool joined = false;
+};
+
+struct Vote {
+    int round = 0; // 0: no vote yet in this run
+    int number = 0;
+    QString question;
+    std::array<QString, 4> answers;
+    Millis opened = 0;
+    bool open = false;
+    bool judged = false;
+    int rightAnswer = 0;
+};
+
+} // namespace
+
+struct HallRules::State {
+    State(QString code, std::function<std::string()> tokens, HallLimits chosen)
+        : roomCode(std::move(code)), newToken(std::move(tokens)), limits(chosen) {}
+
+    QString roomCode;
+    std::function<std::string()> newToken;
+    HallLimits limits;
+    CodeTries codeTries{limits.wrongCodesBeforeSlowing, limits.slowedTryEvery};
+    std::vector<Phone> phones;
+    std::map<ConnectionId, Connection> connections;
+    Vote vote;
+    bool gameOn = false;
+    int gamesPlayed = 0;
+    bool showingBoard = false;
+
+    bool active(const Phone& phone, Millis now) const {
+        return phone.connection || now - phone.lastHeard < limits.silentAfter;
+    }
+    int activePhones(Millis now) const {
+        return int(
+            std::count_if(phones.begin(), phones.end(), [&](const Phone& p) { return active(p, now); }));
+    }
+    bool takesPart(const Phone& phone) const { return vote.round >= phone.firstRound; }
+
+    void drop(ConnectionId id, Outbox& out) {
+        const auto found = connections.find(id);
+        if (found == connections.end())
+            return;
+        if (found->second.joined)
+            phones[found->second.phone].connection.reset();
+        connections.erase(found);
+        out.close(id);
+    }
+
+    // The phones' order on the board: points, then the less time their right answers took.
+    std::vector<std::size_t> ranking() const {
+        std::vector<std::size_t> order(phones.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (phones[a].points != phones[b].points)
+                return phones[a].points > phones[b].points;
+            return phones[a].rightTime < phones[b].rightTime;
+        });
+        return order;
+    }
+    std::vector<BoardLine> board() const {
+        std::vector<BoardLine> top;
+        for (const std::size_t index : ranking()) {
+            if (top.size() == 10)
+                break;
+            const Phone& phone = phones[index];
+            top.push_back({phone.name, phone.points, phone.gamePoints});
+        }
+        return top;
+    }
+
+    // What a phone shows now, sent when it joins or comes back.
+    void sendScene(const Phone& phone, ConnectionId to, Outbox& out) const {
+        if (vote.round > 0 && takesPart(phone) && vote.open)
+            out.send(to, questionMessage(vote.round, vote.number, vote.question, vote.answers, phone.choice));
+        else if (showingBoard)
+            sendBoard(phone, to, out);
+        else
+            out.send(to, waitMessage());
+    }
+    void sendBoard(const Phone& phone, ConnectionId to, Outbox& out) const {
+        const std::vector<std::size_t> order = ranking();
+        const auto at =
+            std::find_if(order.begin(), order.end(), [&](std::size_t i) { return &phones[i] == &phone; });
+        const PlaceLine you{int(at - order.begin()) + 1, phone.points, phone.gamePoints};
+        out.send(to, boardMessage(gamesPlayed >= questions::GamesInRun, board(), you));
+    }
+    template <typename Send> void toPlayers(Send send) const {
+        for (const Phone& phone : phones)
+            if (phone.connection && takesPart(phone))
+                send(phone, *phone.connection);
+    }
+
+    void join(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now, Outbox& out);
+    void voteFor(Connection& connection, const VoteMessage& message, Millis now);
+    void open(const QuestionShown& shown, Millis now, Outbox& out);
+    void close(Outbox& out);
+    void judge(const Verdict& verdict, Outbox& out);
+};
+
+void HallRules::State::join(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now,
+                            Outbox& out) {
+    if (connection.joined)
+        return;
+    if (!codeTries.mayTry(connection.address, now)) {
+        out.send(id, refusedMessage(kSlowDown));
+        return;
+    }
+    if (message.code != roomCode) {
+        codeTries.wrong(connection.address, now);
+        out.send(id, refusedMessage(kWrongCode));
+        return;
+    }
+    codeTries.right(connection.address);
+    const auto known = std::find_if(phones.begin(), phones.end(), [&](const Phone& phone) {
+        return !message.token.isEmpty() && phone.token == message.token.toStdString();
+    });
+    std::size_t index = std::size_t(known - phones.begin());
+    if (known != phones.end()) {
+        if (known->connection)
+            drop(*known->connection, out);
+    } else {
+        const std::optional<QString> name = acceptableName(message.name);
+        if (!name) {
+            out.send(id, refusedMessage(kBadName));
+            return;
+        }
+        if (activePhones(now) >= limits.phones ||
+            int(phones.size()) >= limits.phones * kRememberedPhonesPerPlace) {
+            out.send(id, fullMessage());
+            drop(id, out);
+            return;
+        }
+        Phone phone;
+        phone.name = freeName(*name, [&](const QString& key) {
+            return std::any_of(phones.begin(), phones.end(),
+                               [&](const Phone& p) { return nameKey(p.name) == key; });
+        });
+        phone.token = newToken();
+        phone.firstRound = vote.round + 1;
+        phones.push_back(std::move(phone));
+    }
+    Phone& phone = phones[index];
+    phone.connection = id;
+    phone.lastHeard = now;
+    connection.joined = true;
+    connection.phone = index;
+    out.send(id, joinedMessage(phone.name, phone.token));
+    sendScene(phone, id, out);
+}
+
+void HallRules::State::voteFor(Connection& connection, const VoteMessage& message, Millis now) {
+    Phone& phone = phones[connection.phone];
+    if (!vote.open || message.round != vote.round || !takesPart(phone))
+        return;
+    phone.choice = message.answer;
+    phone.choiceAfter = now - vote.opened;
+}
+
+void HallRules::State::open(const QuestionShown& shown, Millis now, Outbox& out) {
+    if (!gameOn) {
+        gameOn = true;
+        showingBoard = false;
+        for (Phone& phone : phones)
+            phone.gamePoints = 0;
+    }
+    // A vote still open here was left by a jump to another question: it has no verdict.
+    vote = {vote.round + 1, shown.number, shown.question, shown.answers, now, true, false, 0};
+    for (Phone& phone : phones)
+        phone.choice = 0;
+    toPlayers([&](const Phone&, ConnectionId to) {
+        out.send(to, questionMessage(vote.round, vote.number, vote.question, vote.answers, 0));
+    });
+}
+
+void HallRules::State::close(Outbox& out) {
+    if (!vote.open)
+        return;
+    vote.open = false;
+    toPlayers(
+        [&](const Phone& phone, ConnectionId to) { out.send(to, closedMessage(vote.round, phone.choice)); });
+}
+
+void HallRules::State::judge(const Verdict& verdict, Outbox& out) {
+    close(out);
+    if (vote.round > 0 && !vote.judged) {
+        vote.judged = true;
+        vote.rightAnswer = verdict.rightAnswer;
+        for (Phone& phone : phones) {
+            if (!takesPart(phone) || phone.choice != verdict.rightAnswer)
+                continue;
+            ++phone.points;
+            ++phone.gamePoints;
+            phone.rightTime += phone.choiceAfter;
+        }
+        toPlayers([&](const Phone& phone, ConnectionId to) {
+            out.send(to, verdictMessage(vote.round, verdict.rightAnswer, phone.choice));
+        });
+    }
+    if (verdict.gameOver && gameOn) {
+        gameOn = false;
+        ++gamesPlayed;
+        showingBoard = true;
+        for (const Phone& phone : phones)
+            if (phone.connection)
+                sendBoard(phone, *phone.connection, out);
+    }
+}
+
+HallRules::HallRules(QString roomCode, std::function<std::string()> newToken, HallLimits limits)
+    : state_(std::make_unique<State>(std::move(roomCode), std::move(newToken), limits)) {}
+
+HallRules::~HallRules() = default;
+
+void HallRules::connected(ConnectionId connection, const std::string& address, Millis now) {
+    state_->connections.insert_or_assign(
+        connection,
+        Connection{address, now,
+                   MessageRate(state_->limits.messagesPerSecond, state_->limits.floodSecondsToClose)});
+}
+
+void HallRules::received(ConnectionId id, std::string_view text, Millis now, Outbox& out) {
+    State& state = *state_;
+    const auto found = state.connections.find(id);
+    if (found == state.connections.end())
+        return;
+    Connection& connection = found->second;
+    switch (connection.rate.onMessage(now)) {
+    case MessageRate::Verdict::Take:
+        break;
+    case MessageRate::Verdict::Drop:
+        return;
+    case MessageRate::Verdict::Close:
+        state.drop(id, out);
+        return;
+    }
+    const std::optional<PhoneMessage> message =
+        int(text.size()) <= state.limits.messageBytes ? readPhoneMessage(text) : std::nullopt;
+    if (!message) {
+        state.drop(id, out);
+        return;
+    }
+    if (connection.joined)
+        state.phones[connection.phone].lastHeard = now;
+    if (const auto* join = std::get_if<JoinMessage>(&*message))
+        state.join(id, connection, *join, now, out);
+    else if (const auto* vote = std::get_if<VoteMessage>(&*message); vote && connection.joined)
+        state.voteFor(connection, *vote, now);
+}
+
+void HallRules::disconnected(ConnectionId id, Millis) {
+    const auto found = state_->connections.find(id);
+    if (found == state_->connections.end())
+        return;
+    if (found->second.joined)
+        state_->phones[found->second.phone].connection.reset();
+    state_->connections.erase(found);
+}
+
+void HallRules::tick(Millis now, Outbox& out) {
+    State& state = *state_;
+    std::vector<ConnectionId> closing;
+    for (const auto& [id, connection] : state.connections) {
+        const bool late = !connection.joined && now - connection.opened >= state.limits.joinWithin;
+        const bool silent =
+            connection.joined && now - state.phones[connection.phone].lastHeard >= state.limits.silentAfter;
+        if (late || silent)
+            closing.push_back(id);
+    }
+    for (const ConnectionId id : closing)
+        state.drop(id, out);
+}
+
+void HallRules::apply(const GameEvent& event, Millis now, Outbox& out) {
+    State& state = *state_;
+    if (const auto* shown = std::get_if<QuestionShown>(&event))
+        state.open(*shown, now, out);
+    else if (std::holds_alternative<AnswerTaken>(event))
+        state.close(out);
+    else if (const auto* verdict = std::get_if<Verdict>(&event))
+        state.judge(*verdict, out);
+}
+
+HallView HallRules::view(Millis now) const {
+    const State& state = *state_;
+    HallView view;
+    view.phones = state.activePhones(now);
+    view.votingOpen = state.vote.open;
+    if (state.vote.round > 0) {
+        for (const Phone& phone : state.phones) {
+            if (!state.takesPart(phone) || phone.choice == 0)
+                continue;
+            ++view.voted;
+            ++view.votes[std::size_t(phone.choice - 1)];
+        }
+    }
+    view.showingVote = state.vote.judged;
+    view.rightAnswer = state.vote.rightAnswer;
+    if (!view.showingVote)
+        view.votes = {};
+    view.showingBoard = state.showingBoard;
+    if (view.showingBoard)
+        view.board = state.board();
+    return view;
+}
+
+const QString& HallRules::roomCode() const {
+    return state_->roomCode;
+}
+
+} // namespace hall

@@ -1,0 +1,60 @@
+// The room's state and rules: who has joined, the votes, the points and the
+// limits that keep the hall safe from anyone on the network. A plain class
+// with no thread and no socket: the server hands it every connection, message
+// and game event with the instant it happened, and sends what it puts in the
+// outbox.
+#pragma once
+
+#include "hall/GameEvents.h"
+#include "hall/HallView.h"
+#include "hall/Outbox.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hall {
+
+struct HallLimits {
+    int phones = 200;
+    int messagesPerSecond = 10;
+    int floodSecondsToClose = 3;
+    Millis joinWithin = 10'000;
+    Millis silentAfter = 60'000;
+    int messageBytes = 1024;
+    int wrongCodesBeforeSlowing = 5;
+    Millis slowedTryEvery = 1'000;
+};
+
+class HallRules {
+  public:
+    // `newToken` gives each joining phone its secret; the run's room code is
+    // `roomCode` (four digits).
+    HallRules(QString roomCode, std::function<std::string()> newToken, HallLimits limits = {});
+    ~HallRules();
+    HallRules(const HallRules&) = delete;
+    HallRules& operator=(const HallRules&) = delete;
+
+    // A WebSocket connection from `address` is open; it must join within the limit.
+    void connected(ConnectionId connection, const std::string& address, Millis now);
+    // One text message from the connection.
+    void received(ConnectionId connection, std::string_view text, Millis now, Outbox& out);
+    // The connection is gone; its phone keeps its name and points for the run.
+    void disconnected(ConnectionId connection, Millis now);
+    // Time passes: closes connections that did not join in time and those silent too long.
+    void tick(Millis now, Outbox& out);
+    // The game showed something.
+    void apply(const GameEvent& event, Millis now, Outbox& out);
+
+    // What the big screen shows; phones silent since `now` - 60 s no longer count.
+    HallView view(Millis now) const;
+    const QString& roomCode() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace hall

@@ -1,0 +1,34 @@
+// What the big screen shows of the room, as one snapshot the network's
+// thread publishes and the window's thread reads.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace hall {
+
+struct BoardLine {
+    QString name;
+    int points = 0;     // over the run's games
+    int gamePoints = 0; // in the last game played
+
+    bool operator==(const BoardLine&) const = default;
+};
+
+struct HallView {
+    int phones = 0; // joined and not silent
+    bool votingOpen = false;
+    int voted = 0; // while voting is open: how many, never how
+    // After a verdict until the next question opens: the room's vote.
+    bool showingVote = false;
+    std::array<int, 4> votes{};
+    int rightAnswer = 0;
+    // After a game: the ten best of the run.
+    bool showingBoard = false;
+    std::vector<BoardLine> board;
+
+    bool operator==(const HallView&) const = default;
+};
+
+} // namespace hall

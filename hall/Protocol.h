@@ -1,0 +1,27 @@
+// The live channel between the hall and a phone: small JSON objects, one a
+// WebSocket text message, each with "v": 1 and a "type".
+//
+// From a phone (at most 1 KiB; anything else closes its connection):
+//   {"v":1,"type":"join","code":"1234","name":"Маша","token":"..."}
+//       "token" only when the page holds one from an earlier join in this run.
+//   {"v":1,"type":"vote","round":7,"answer":2}      answer 1..4, any number of times
+//   {"v":1,"type":"ping"}                           every 20 s while the page is open
+//
+// To a phone:
+//   {"v":1,"type":"joined","name":"Маша 2","token":"<32 hex>"}
+//   {"v":1,"type":"refused","reason":"неверный код"}   the page may try again
+//   {"v":1,"type":"full"}                               "зал полон"; the hall closes
+//   {"v":1,"type":"wait"}                               until the next question
+//   {"v":1,"type":"question","round":7,"number":3,"text":"...","answers":["","","",""],"choice":0}
+//       "round" numbers the votes of the run; "choice" is the phone's own (0: none yet)
+//   {"v":1,"type":"closed","round":7,"choice":2}        "Голосование закрыто"
+//   {"v":1,"type":"verdict","round":7,"right":3,"choice":2}
+//   {"v":1,"type":"board","final":false,"top":[{"name":"","points":5,"game":2}],
+//       "you":{"place":4,"points":3,"game":1}}          after each game; "you" absent when not placed
+#pragma once
+
+namespace hall {
+
+inline constexpr int kProtocolVersion = 1;
+
+} // namespace hall

@@ -1,0 +1,182 @@
+#include "hall/net/HallServer.h"
+
+#include "hall/net/ConnectionSlot.h"
+#include "hall/net/HttpSession.h"
+#include "hall/net/Hub.h"
+#include "hall/net/NetLimits.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <fcntl.h>
+
+namespace hall {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+namespace {
+
+constexpr std::chrono::milliseconds kTickEvery{250};
+// After a failed accept (out of descriptors): a pause, not a busy loop.
+constexpr std::chrono::milliseconds kAcceptRetryAfter{100};
+
+error_code listen(tcp::acceptor& acceptor, const tcp::endpoint& at) {
+    error_code error;
+    acceptor.open(at.protocol(), error);
+    if (!error)
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        acceptor.bind(at, error);
+    if (!error)
+        acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        error_code ignored;
+        acceptor.close(ignored);
+    }
+    return error;
+}
+
+QString listenFailure(error_code error, const std::string& address, int port) {
+    if (error == asio::error::address_in_use)
+        return QStringLiteral("порт %1 занят").arg(port);
+    if (error == boost::system::errc::address_not_available)
+        return QStringLiteral("адрес %1 недоступен").arg(QString::fromStdString(address));
+    return QStringLiteral("порт %1 на адресе %2 не открыть: %3")
+        .arg(port)
+        .arg(QString::fromStdString(address), QString::fromStdString(error.message()));
+}
+
+} // namespace
+
+struct HallServer::Network {
+    Network(std::unique_ptr<HallRules> rules, GameFeed& feed) : hub(std::move(rules)), feed(feed) {}
+
+    void accept();
+    void tick();
+    void watchFeed();
+
+    // Sessions refer to the hub and their slots to the count, so both outlive
+    // the event loop, whose end destroys the sessions still open.
+    Hub hub;
+    GameFeed& feed;
+    int openConnections = 0;
+    asio::io_context loop{1};
+    tcp::acceptor acceptor{loop};
+    asio::steady_timer acceptRetry{loop};
+    asio::steady_timer ticker{loop};
+    asio::posix::stream_descriptor feedWake{loop};
+    std::string address;
+    int port = 0;
+};
+
+void HallServer::Network::accept() {
+    acceptor.async_accept([this](error_code error, tcp::socket socket) {
+        if (error) {
+            acceptRetry.expires_after(kAcceptRetryAfter);
+            acceptRetry.async_wait([this](error_code stopped) {
+                if (!stopped)
+                    accept();
+            });
+            return;
+        }
+        // Over the limit the connection is closed as it goes out of scope.
+        if (openConnections < kOpenConnections) {
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpSession>(std::move(socket), ConnectionSlot(openConnections), hub)->start();
+        }
+        accept();
+    });
+}
+
+void HallServer::Network::tick() {
+    ticker.expires_after(kTickEvery);
+    ticker.async_wait([this](error_code error) {
+        if (error)
+            return;
+        hub.tick();
+        tick();
+    });
+}
+
+void HallServer::Network::watchFeed() {
+    feedWake.async_wait(asio::posix::descriptor_base::wait_read, [this](error_code error) {
+        if (error)
+            return;
+        // Emptied before the events are taken: a post after this leaves it
+        // readable, and the wait below, armed before the loop looks at the
+        // descriptor again, sees it.
+        feed.clearWake();
+        GameEvent event;
+        while (feed.take(event))
+            hub.apply(event);
+        watchFeed();
+    });
+}
+
+std::variant<std::unique_ptr<HallServer>, QString>
+HallServer::start(const ServerSettings& settings, std::unique_ptr<HallRules> rules, GameFeed& feed) {
+    error_code error;
+    const asio::ip::address_v4 address = asio::ip::make_address_v4(settings.address, error);
+    if (error)
+        return QStringLiteral("адрес %1 — не IPv4-адрес").arg(QString::fromStdString(settings.address));
+    for (const int port : {settings.port, settings.firstPort, settings.lastPort})
+        if (port < 0 || port > 65535)
+            return QStringLiteral("порт %1 — не номер порта").arg(port);
+
+    auto network = std::make_unique<Network>(std::move(rules), feed);
+    if (settings.port != 0) {
+        error = listen(network->acceptor, {address, static_cast<unsigned short>(settings.port)});
+        if (error)
+            return listenFailure(error, settings.address, settings.port);
+    } else {
+        int port = settings.firstPort;
+        for (; port <= settings.lastPort; ++port) {
+            error = listen(network->acceptor, {address, static_cast<unsigned short>(port)});
+            if (error != asio::error::address_in_use)
+                break;
+        }
+        if (port > settings.lastPort)
+            return QStringLiteral("порты %1–%2 заняты").arg(settings.firstPort).arg(settings.lastPort);
+        if (error)
+            return listenFailure(error, settings.address, port);
+    }
+    network->address = address.to_string();
+    network->port = network->acceptor.local_endpoint().port();
+
+    // A descriptor of its own, closed with the loop, on the feed's wake-up.
+    const int wake = fcntl(feed.wakeDescriptor(), F_DUPFD_CLOEXEC, 0);
+    if (wake < 0)
+        return QStringLiteral("нет свободного дескриптора для связи с игрой");
+    network->feedWake.assign(wake);
+
+    network->accept();
+    network->tick();
+    network->watchFeed();
+    return std::unique_ptr<HallServer>(new HallServer(std::move(network)));
+}
+
+HallServer::HallServer(std::unique_ptr<Network> network)
+    : network_(std::move(network)), thread_([loop = &network_->loop] { loop->run(); }) {}
+
+HallServer::~HallServer() {
+    network_->loop.stop();
+    thread_.join();
+}
+
+int HallServer::port() const {
+    return network_->port;
+}
+
+const std::string& HallServer::address() const {
+    return network_->address;
+}
+
+std::shared_ptr<const HallView> HallServer::view() const {
+    return network_->hub.view();
+}
+
+} // namespace hall

@@ -1,0 +1,48 @@
+// The network thread's side of the room: it hands the rules every phone's
+// connection, message and departure, the ticks and the game's events, each
+// with the instant it happened; carries what the rules send to the phones'
+// sessions; and publishes what the big screen shows for any thread to read.
+#pragma once
+
+#include "hall/GameEvents.h"
+#include "hall/HallRules.h"
+#include "hall/HallView.h"
+#include "hall/Outbox.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace hall {
+
+class PhoneSession;
+
+class Hub final : public Outbox {
+  public:
+    explicit Hub(std::unique_ptr<HallRules> rules);
+
+    // A phone's live channel is open: its number, never given before.
+    ConnectionId opened(std::weak_ptr<PhoneSession> session, const std::string& address);
+    void received(ConnectionId connection, std::string_view text);
+    void closed(ConnectionId connection);
+    void tick();
+    void apply(const GameEvent& event);
+
+    void send(ConnectionId to, std::string text) override;
+    void close(ConnectionId connection) override;
+
+    // From any thread.
+    std::shared_ptr<const HallView> view() const { return view_.load(); }
+
+  private:
+    void publish();
+
+    std::unique_ptr<HallRules> rules_;
+    std::unordered_map<ConnectionId, std::weak_ptr<PhoneSession>> phones_;
+    ConnectionId lastConnection_ = 0;
+    std::atomic<std::shared_ptr<const HallView>> view_;
+};
+
+} // namespace hall

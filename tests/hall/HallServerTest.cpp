@@ -1,0 +1,378 @@
+// The real server on the loopback interface, with clients of the test's own:
+// the page, the limits that keep it safe, the live channel and its rules.
+// Every wait on a socket ends within a few seconds; nothing sleeps.
+#include "hall/net/HallServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
+
+namespace hall {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+
+constexpr auto kPatience = std::chrono::seconds(5);
+const auto kLoopback = asio::ip::make_address_v4("127.0.0.1");
+
+// Runs `loop` until the operation `start` begins has ended, five seconds at most;
+// past them `abandon` ends it and the result is timed_out.
+template <typename Start, typename Abandon>
+beast::error_code await(asio::io_context& loop, Start start, Abandon abandon) {
+    std::optional<beast::error_code> ended;
+    start([&ended](beast::error_code error, auto&&...) { ended = error; });
+    loop.restart();
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!ended && loop.run_one_until(until) > 0) {
+    }
+    if (ended)
+        return *ended;
+    abandon();
+    while (!ended)
+        loop.run_one();
+    return asio::error::timed_out;
+}
+
+// Waits for something the server's thread makes true, five seconds at most.
+template <typename Condition> bool eventually(Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+int freePort() {
+    asio::io_context loop;
+    const tcp::acceptor acceptor(loop, {kLoopback, 0});
+    return acceptor.local_endpoint().port();
+}
+
+class HttpClient {
+  public:
+    HttpClient(asio::io_context& loop, int port) : loop_(loop), socket_(loop) {
+        socket_.connect({kLoopback, static_cast<unsigned short>(port)});
+    }
+
+    beast::error_code send(const std::string& bytes) {
+        return await(
+            loop_, [&](auto done) { asio::async_write(socket_, asio::buffer(bytes), done); }, abandon());
+    }
+    beast::error_code receive(http::response<http::string_body>& response) {
+        return await(
+            loop_, [&](auto done) { http::async_read(socket_, buffer_, response, done); }, abandon());
+    }
+    http::response<http::string_body> get(const std::string& target) {
+        http::response<http::string_body> response;
+        EXPECT_FALSE(send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        EXPECT_FALSE(receive(response));
+        return response;
+    }
+    // The server closed the connection: a read ends at once, with nothing in it.
+    bool closedByServer() {
+        char byte = 0;
+        const beast::error_code error = await(
+            loop_, [&](auto done) { socket_.async_read_some(asio::buffer(&byte, 1), done); }, abandon());
+        return error == asio::error::eof || error == asio::error::connection_reset;
+    }
+
+  private:
+    std::function<void()> abandon() {
+        return [this] { socket_.close(); };
+    }
+
+    asio::io_context& loop_;
+    tcp::socket socket_;
+    beast::flat_buffer buffer_;
+};
+
+class PhoneClient {
+  public:
+    PhoneClient(asio::io_context& loop, int port, const std::string& target = "/ws")
+        : loop_(loop), socket_(loop) {
+        socket_.next_layer().connect({kLoopback, static_cast<unsigned short>(port)});
+        handshake_ = await(
+            loop_, [&](auto done) { socket_.async_handshake("127.0.0.1", target, done); }, abandon());
+    }
+
+    beast::error_code handshake() const { return handshake_; }
+    beast::error_code say(const std::string& text, bool binary = false) {
+        socket_.binary(binary);
+        return await(
+            loop_, [&](auto done) { socket_.async_write(asio::buffer(text), done); }, abandon());
+    }
+    beast::error_code hear(std::string& text) {
+        beast::flat_buffer buffer;
+        const beast::error_code error = await(
+            loop_, [&](auto done) { socket_.async_read(buffer, done); }, abandon());
+        text = beast::buffers_to_string(buffer.data());
+        return error;
+    }
+    // The next message, as JSON; an empty object when none came.
+    QJsonObject hearJson() {
+        std::string text;
+        EXPECT_FALSE(hear(text));
+        return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+    }
+    QString hearType() { return hearJson().value("type").toString(); }
+    // Hears until the channel ends; the error it ended with.
+    beast::error_code hearTheEnd() {
+        std::string ignored;
+        beast::error_code error;
+        while (!(error = hear(ignored))) {
+        }
+        return error;
+    }
+    websocket::close_code closeCode() const { return websocket::close_code(socket_.reason().code); }
+
+  private:
+    std::function<void()> abandon() {
+        return [this] { socket_.next_layer().close(); };
+    }
+
+    asio::io_context& loop_;
+    websocket::stream<tcp::socket> socket_;
+    beast::error_code handshake_;
+};
+
+std::string join(const std::string& code, const std::string& name) {
+    return R"({"v":1,"type":"join","code":")" + code + R"(","name":")" + name + R"("})";
+}
+
+class HallServerTest : public ::testing::Test {
+  protected:
+    void start(HallLimits limits = {}) {
+        auto rules = std::make_unique<HallRules>(
+            QStringLiteral("1234"), [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
+        auto started = HallServer::start({"127.0.0.1", freePort()}, std::move(rules), feed);
+        if (auto* failure = std::get_if<QString>(&started))
+            FAIL() << failure->toStdString();
+        server = std::move(std::get<std::unique_ptr<HallServer>>(started));
+    }
+    int port() const { return server->port(); }
+
+    asio::io_context loop;
+    GameFeed feed;
+    std::unique_ptr<HallServer> server;
+};
+
+TEST_F(HallServerTest, ServesThePageWithItsHeadersOnAKeptConnection) {
+    start();
+    EXPECT_EQ(server->address(), "127.0.0.1");
+    HttpClient browser(loop, port());
+    const auto page = browser.get("/?room=1234");
+    EXPECT_EQ(page.result(), http::status::ok);
+    EXPECT_EQ(page[http::field::content_type], "text/html; charset=utf-8");
+    EXPECT_TRUE(page["Content-Security-Policy"].starts_with("default-src 'none'; "));
+    EXPECT_FALSE(page.body().empty());
+    const auto missing = browser.get("/../");
+    EXPECT_EQ(missing.result(), http::status::not_found);
+    EXPECT_TRUE(missing["Content-Security-Policy"].starts_with("default-src 'none'; "));
+    EXPECT_EQ(browser.get("/hall.js").result(), http::status::ok);
+}
+
+TEST_F(HallServerTest, RefusesWhatItWillNotReadAndCloses) {
+    start();
+    struct Refused {
+        std::string what;
+        std::string request;
+        unsigned status;
+    };
+    const std::string host = "Host: 127.0.0.1\r\n";
+    const std::vector<Refused> cases{
+        {"a header over 8 KiB",
+         "GET / HTTP/1.1\r\n" + host + "X-Fill: " + std::string(8300, 'a') + "\r\n\r\n", 431},
+        {"a body", "POST / HTTP/1.1\r\n" + host + "Content-Length: 5\r\n\r\nhello", 413},
+        {"a body to GET", "GET / HTTP/1.1\r\n" + host + "Content-Length: 1\r\n\r\nx", 413},
+        {"a chunked body",
+         "GET / HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 413},
+        {"no HTTP", "HELLO\r\n\r\n", 400},
+    };
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        HttpClient client(loop, port());
+        ASSERT_FALSE(client.send(refused.request));
+        http::response<http::string_body> response;
+        ASSERT_FALSE(client.receive(response));
+        EXPECT_EQ(response.result_int(), refused.status);
+        EXPECT_TRUE(response["Content-Security-Policy"].starts_with("default-src 'none'; "));
+        EXPECT_TRUE(client.closedByServer());
+    }
+    // A header just under the limit is read.
+    HttpClient client(loop, port());
+    ASSERT_FALSE(client.send("GET / HTTP/1.1\r\n" + host + "X-Fill: " + std::string(8000, 'a') + "\r\n\r\n"));
+    http::response<http::string_body> response;
+    ASSERT_FALSE(client.receive(response));
+    EXPECT_EQ(response.result(), http::status::ok);
+}
+
+TEST_F(HallServerTest, TheLiveChannelOpensOnItsPathAlone) {
+    start();
+    EXPECT_FALSE(PhoneClient(loop, port()).handshake());
+    EXPECT_FALSE(PhoneClient(loop, port(), "/ws?room=1234").handshake());
+    EXPECT_TRUE(PhoneClient(loop, port(), "/").handshake());
+    EXPECT_TRUE(PhoneClient(loop, port(), "/ws/").handshake());
+}
+
+TEST_F(HallServerTest, AMessageOverOneKibClosesThatPhoneAlone) {
+    start();
+    PhoneClient big(loop, port());
+    PhoneClient fitting(loop, port());
+    ASSERT_FALSE(big.say(std::string(1025, ' ')));
+    EXPECT_EQ(big.hearTheEnd(), websocket::error::closed);
+    EXPECT_EQ(big.closeCode(), websocket::close_code::too_big);
+
+    std::string longest = join("0000", "Маша");
+    longest.insert(longest.size() - 1, std::string(1024 - longest.size(), ' '));
+    ASSERT_EQ(longest.size(), 1024u);
+    ASSERT_FALSE(fitting.say(longest));
+    EXPECT_EQ(fitting.hearType(), "refused");
+}
+
+TEST_F(HallServerTest, ABinaryFrameClosesThePhone) {
+    start();
+    PhoneClient phone(loop, port());
+    ASSERT_FALSE(phone.say(join("1234", "Маша"), true));
+    const beast::error_code end = phone.hearTheEnd();
+    EXPECT_TRUE(end == asio::error::eof || end == asio::error::connection_reset ||
+                end == websocket::error::closed)
+        << end.message();
+}
+
+TEST_F(HallServerTest, APhoneJoinsAndPlaysAlongWithTheGame) {
+    start();
+    PhoneClient phone(loop, port());
+    ASSERT_FALSE(phone.say(join("1234", "Маша")));
+    const QJsonObject joined = phone.hearJson();
+    EXPECT_EQ(joined.value("type"), "joined");
+    EXPECT_EQ(joined.value("name"), "Маша");
+    EXPECT_EQ(joined.value("token"), "token1");
+    EXPECT_EQ(phone.hearType(), "wait");
+    EXPECT_TRUE(eventually([&] { return server->view()->phones == 1; }));
+
+    feed.post(QuestionShown{1, "Столица Норвегии?", {"Осло", "Берген", "Тромсё", "Нарвик"}});
+    const QJsonObject question = phone.hearJson();
+    EXPECT_EQ(question.value("type"), "question");
+    EXPECT_EQ(question.value("text"), "Столица Норвегии?");
+    ASSERT_FALSE(phone.say(R"({"v":1,"type":"vote","round":1,"answer":1})"));
+    EXPECT_TRUE(eventually([&] { return server->view()->voted == 1; }));
+    feed.post(AnswerTaken{});
+    feed.post(Verdict{1, false});
+    EXPECT_EQ(phone.hearType(), "closed");
+    const QJsonObject verdict = phone.hearJson();
+    EXPECT_EQ(verdict.value("type"), "verdict");
+    EXPECT_EQ(verdict.value("choice"), 1);
+    EXPECT_TRUE(eventually([&] { return server->view()->showingVote && server->view()->votes[0] == 1; }));
+}
+
+TEST_F(HallServerTest, WhatTheRulesSendBeforeClosingArrivesFirst) {
+    start({.phones = 1});
+    PhoneClient first(loop, port());
+    ASSERT_FALSE(first.say(join("1234", "Маша")));
+    EXPECT_EQ(first.hearType(), "joined");
+    PhoneClient second(loop, port());
+    ASSERT_FALSE(second.say(join("1234", "Петя")));
+    EXPECT_EQ(second.hearType(), "full");
+    EXPECT_EQ(second.hearTheEnd(), websocket::error::closed);
+    EXPECT_EQ(second.closeCode(), websocket::close_code::normal);
+}
+
+TEST_F(HallServerTest, ConnectionsOverTheCapAreClosedAtOnce) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2048)
+        GTEST_SKIP() << "too few file descriptors for the test";
+    start();
+    std::vector<std::unique_ptr<HttpClient>> open;
+    for (int i = 0; i < 512; ++i)
+        open.push_back(std::make_unique<HttpClient>(loop, port()));
+    HttpClient over(loop, port());
+    EXPECT_TRUE(over.closedByServer());
+    EXPECT_EQ(open.front()->get("/").result(), http::status::ok);
+    EXPECT_EQ(open.back()->get("/").result(), http::status::ok);
+
+    // Closed connections give their places back.
+    open.clear();
+    EXPECT_TRUE(eventually([&] {
+        HttpClient again(loop, port());
+        http::response<http::string_body> response;
+        return !again.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && !again.receive(response);
+    }));
+}
+
+TEST_F(HallServerTest, StoppingClosesEveryConnection) {
+    start();
+    HttpClient browser(loop, port());
+    EXPECT_EQ(browser.get("/").result(), http::status::ok);
+    PhoneClient phone(loop, port());
+    ASSERT_FALSE(phone.handshake());
+    server.reset();
+    EXPECT_TRUE(browser.closedByServer());
+    const beast::error_code end = phone.hearTheEnd();
+    EXPECT_TRUE(end == asio::error::eof || end == asio::error::connection_reset) << end.message();
+}
+
+TEST(HallServerStartTest, SaysWhyThePortCannotBeOpened) {
+    GameFeed feed;
+    const auto startOn = [&](ServerSettings settings) {
+        auto started = HallServer::start(
+            settings, std::make_unique<HallRules>("1234", [] { return std::string(); }), feed);
+        const QString* failure = std::get_if<QString>(&started);
+        return failure ? failure->toStdString()
+                       : "started on " + std::to_string(std::get<0>(started)->port());
+    };
+    asio::io_context loop;
+    // Three ports in a row, held by the test: below the range the system gives connections their
+    // ports from, and away from the game's own.
+    std::vector<tcp::acceptor> held;
+    int first = 0;
+    std::minstd_rand draw(std::random_device{}());
+    for (int attempt = 0; attempt < 20 && held.size() < 3; ++attempt) {
+        held.clear();
+        first = 20000 + int(draw() % 10000);
+        for (int port = first; port < first + 3; ++port) {
+            tcp::acceptor holder(loop, tcp::v4());
+            holder.set_option(tcp::acceptor::reuse_address(true));
+            beast::error_code busy;
+            holder.bind({kLoopback, static_cast<unsigned short>(port)}, busy);
+            if (busy)
+                break;
+            holder.listen();
+            held.push_back(std::move(holder));
+        }
+    }
+    ASSERT_EQ(held.size(), 3u);
+    const std::string range = std::to_string(first) + "–" + std::to_string(first + 2);
+    EXPECT_EQ(startOn({"127.0.0.1", first}), "порт " + std::to_string(first) + " занят");
+    EXPECT_EQ(startOn({"127.0.0.1", 0, first, first + 2}), "порты " + range + " заняты");
+    held[1].close();
+    EXPECT_EQ(startOn({"127.0.0.1", 0, first, first + 2}), "started on " + std::to_string(first + 1));
+
+    EXPECT_EQ(startOn({"203.0.113.77", first + 1}), "адрес 203.0.113.77 недоступен");
+    EXPECT_EQ(startOn({"localhost", 8080}), "адрес localhost — не IPv4-адрес");
+    EXPECT_EQ(startOn({"127.0.0.1", 65536}), "порт 65536 — не номер порта");
+}
+
+} // namespace
+} // namespace hall

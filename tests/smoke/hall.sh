@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# End-to-end of the hall: the real program started with --hall under openbox
+# (Xvfb at 1600 x 1000) and one phone, a headless chromium, beside it. The QR
+# code on the screen gives the page's address with the room code; the phone
+# joins by it, votes on two questions while the contestant answers with keys,
+# and sees voting close, both verdicts and the board. The scenario itself is
+# hall_browser.py.
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=common.sh
+source "$(dirname "$0")/common.sh"
+
+program=$1
+here=$(dirname "$0")
+python=/usr/bin/python3
+for tool in xvfb-run openbox xprop xwininfo xdotool import zbarimg /usr/bin/chromium /usr/bin/chromedriver; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing: skipped"; exit 77; }
+done
+"$python" -c 'import selenium' 2>/dev/null || { echo "selenium is missing: skipped"; exit 77; }
+
+run_inside_xvfb 1600x1000x24 "$@"
+
+make_work_folder
+shots=$work/shots
+mkdir "$shots"
+pid=""
+wm=""
+browser=""
+passed=""
+# The scenario runs in a process group of its own, so that chromedriver and
+# chromium end with it however it ends. After a failure the screenshots stay
+# for a look.
+finish() {
+    [ -z "$browser" ] || kill -- "-$browser" 2>/dev/null
+    kill "$pid" "$wm" 2>/dev/null
+    if [ -n "$passed" ]; then
+        rm -rf "$work"
+    else
+        find "$work" -mindepth 1 -maxdepth 1 ! -name shots -exec rm -rf {} +
+        echo "screenshots: $shots"
+    fi
+}
+trap 'finish || true' EXIT
+start_openbox
+
+fail() {
+    echo "$1"
+    echo "--- the program said:"
+    cat "$work/program.log"
+    exit 1
+}
+
+"$program" --hall --hall-address 127.0.0.1 "$here/hall-set.csv" >"$work/program.log" 2>&1 &
+pid=$!
+hall=$(find_window '^Бранновик — игра с залом$')
+main=$(find_window '^Бранновик\?$')
+rules=$(find_window 'ПРАВИЛА ИГРЫ')
+[ -n "$hall" ] || fail "no hall window"
+[ -n "$main" ] || fail "no main window"
+[ -n "$rules" ] || fail "no rules window"
+
+# Openbox centres all three, one over the other, and X keeps no pixels of a
+# covered part of a window: the QR code comes out black even in a screenshot of
+# the hall window alone. Side by side, each shows whole.
+timeout 10 xdotool windowmove --sync "$main" 10 30 windowmove --sync "$rules" 10 650 \
+    windowmove --sync "$hall" 1170 30 || fail "the windows did not move apart"
+
+# The QR code, read off the whole screen once the hall window has drawn it.
+address=""
+SECONDS=0
+while [ -z "$address" ] && [ "$SECONDS" -lt 15 ]; do
+    import -window root "$shots/screen-qr.png"
+    address=$(zbarimg --raw -q "$shots/screen-qr.png" 2>/dev/null) || sleep 0.2
+done
+[ -n "$address" ] || fail "no QR code on the screen: $shots/screen-qr.png"
+[[ "$address" =~ ^http://127\.0\.0\.1:[0-9]+/\?room=[0-9]{4}$ ]] ||
+    fail "the QR code holds \"$address\", not http://127.0.0.1:PORT/?room=DDDD"
+
+setsid "$python" -B "$here/hall_browser.py" "$address" "$main" "$rules" "$hall" "$shots" &
+browser=$!
+status=0
+wait "$browser" || status=$?
+browser=""
+kill -0 "$pid" 2>/dev/null || fail "the program ended during the game"
+[ "$status" = 0 ] || fail "the scenario failed"
+passed=yes
+echo "hall: QR code $address read off the screen; a phone joined, voted right and wrong, saw voting close, both verdicts and the board; the hall window counted the votes and showed the bars and the board"

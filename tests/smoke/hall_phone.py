@@ -1,0 +1,120 @@
+"""One phone in the hall, driven through Debian's headless chromium. The
+end-to-end test talks to the page only through these methods, so a change of
+markup touches one file."""
+import os
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+PHONE = {'width': 360, 'height': 640, 'deviceScaleFactor': 1, 'mobile': True}
+# The page names no icon, so the browser asks for /favicon.ico, which the game does not serve.
+NO_FAVICON = ('/favicon.ico - Failed to load resource',)
+
+# Notes what the page shows each time its status line changes. The game sends
+# a game's last verdict and the board together, so the verdict is on show for
+# an instant only: polling would miss it, an observer does not. Each message
+# from the game is a task of its own, and the observer runs after each one.
+RECORD_STATUS = """
+const $ = (id) => document.getElementById(id);
+const marked = (kind) => [...document.querySelectorAll('.answer')]
+  .filter((button) => button.classList.contains(kind)).map((button) => Number(button.dataset.answer));
+const look = () => ({status: $('status').textContent, number: $('question-number').textContent,
+  right: $('right-answer').textContent, chosen: marked('chosen'), wrong: marked('wrong'),
+  correct: marked('right')});
+window.statusLooks = [look()];
+new MutationObserver(() => window.statusLooks.push(look()))
+  .observe($('status'), {childList: true, characterData: true, subtree: true});
+"""
+
+
+class Phone:
+    def __init__(self, shots_dir, screen=PHONE):
+        options = webdriver.ChromeOptions()
+        options.binary_location = '/usr/bin/chromium'
+        for flag in ('--headless=new', '--no-sandbox', '--disable-background-networking', '--disable-gpu',
+                     f"--window-size={screen['width']},{screen['height']}"):
+            options.add_argument(flag)
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', screen)
+        self.shots_dir, self.log = shots_dir, []
+
+    # Navigation and joining
+    def open(self, address):
+        self.driver.get(address)
+        self.driver.execute_script(RECORD_STATUS)
+
+    def join(self, name):
+        field = self.el('#name')
+        field.clear()
+        field.send_keys(name)
+        self.el('#join').click()
+
+    # Reading the page
+    def el(self, css):
+        return self.driver.find_element(By.CSS_SELECTOR, css)
+
+    def text(self, css):
+        return self.el(css).text
+
+    def visible(self, css):
+        found = self.driver.find_elements(By.CSS_SELECTOR, css)
+        return bool(found) and found[0].is_displayed()
+
+    def view(self):
+        """The one view on show: join, wait, question, board or full."""
+        for view in ('join', 'wait', 'question', 'board', 'full'):
+            if self.visible(f'#{view}-view'):
+                return view
+        return None
+
+    def status(self):
+        return self.text('#status')
+
+    def looks(self):
+        """What the page showed at each change of its status line, oldest first: status,
+        question number, right-answer line and the answers marked chosen, wrong and correct."""
+        return self.driver.execute_script('return window.statusLooks')
+
+    def wait_until(self, check, what, timeout=5):
+        """Polls until the check holds; on a timeout `what()` tells what was awaited and seen."""
+        try:
+            WebDriverWait(self.driver, timeout, poll_frequency=0.05).until(lambda _: check())
+        except TimeoutException:
+            raise AssertionError(f'{what()}: not within {timeout} s') from None
+
+    def wait_status(self, text, timeout=5):
+        seen = lambda: f'status {text!r}, saw {self.status()!r}'
+        self.wait_until(lambda: self.status() == text, seen, timeout)
+
+    def answer(self, k):
+        return self.el(f'.answer[data-answer="{k}"]')
+
+    def answer_texts(self):
+        return [self.answer(k).find_element(By.CSS_SELECTOR, '.text').text for k in range(1, 5)]
+
+    def vote(self, k):
+        self.answer(k).click()
+
+    def board(self):
+        return [[td.text for td in tr.find_elements(By.TAG_NAME, 'td')]
+                for tr in self.driver.find_elements(By.CSS_SELECTOR, '#board-rows tr')]
+
+    # Evidence
+    def shot(self, name):
+        self.driver.save_screenshot(os.path.join(self.shots_dir, f'{name}.png'))
+
+    def console(self):
+        self.log += self.driver.get_log('browser')
+        return self.log
+
+    def console_problems(self, allowed=()):
+        return [e for e in self.console()
+                if (e['level'] in ('SEVERE', 'WARNING') or 'Content Security Policy' in e['message'])
+                and not any(a in e['message'] for a in allowed)]
+
+    def quit(self):
+        self.driver.quit()
