@@ -43,6 +43,13 @@ void reportProblems(const QStringList& problems, bool inBox) {
         kit::showErrorBox(kApplicationTitle, boxText(problems));
 }
 
+void reportRefusal(const QString& line, bool inBox) {
+    printLine(stderr, line);
+    std::fflush(stderr);
+    if (inBox)
+        kit::showErrorBox(kApplicationTitle, line);
+}
+
 int checkSet(const QString& file) {
     const game::LoadedSet loaded = game::loadQuestionSet(file);
     if (!loaded.ok()) {

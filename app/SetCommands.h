@@ -24,5 +24,8 @@ void reportWarnings(const QStringList& warnings);
 // Every problem on standard error, one a line; when `inBox`, the first twenty
 // (and how many more there are) in an error box as well.
 void reportProblems(const QStringList& problems, bool inBox);
+// Why the game cannot start, for a reason other than its set (a screen or a
+// port): one line on standard error, and when `inBox` in an error box alone.
+void reportRefusal(const QString& line, bool inBox);
 
 } // namespace app

@@ -86,7 +86,7 @@ int play(int argc, char* argv[], const app::Command& command) {
     if (!command.screen.isEmpty()) {
         const auto chosen = app::chooseScreen(command.screen, kit::screens());
         if (const auto* refusal = std::get_if<app::ScreenRefusal>(&chosen)) {
-            app::reportProblems({QStringLiteral("brannovik: ") + refusal->reason}, !isatty(STDERR_FILENO));
+            app::reportRefusal(QStringLiteral("brannovik: ") + refusal->reason, !isatty(STDERR_FILENO));
             return app::kRefusedStatus;
         }
     }
@@ -103,6 +103,17 @@ int play(int argc, char* argv[], const app::Command& command) {
         app::reportWarnings(set->warnings);
     }
 
+    // A hall that cannot open its port never starts a game either.
+    std::unique_ptr<hall::Hall> room;
+    if (command.hall) {
+        auto opened = hall::Hall::open({command.hallAddress, command.hallPort});
+        if (const auto* reason = std::get_if<QString>(&opened)) {
+            app::reportRefusal(QStringLiteral("brannovik: ") + *reason, !isatty(STDERR_FILENO));
+            return app::kRefusedStatus;
+        }
+        room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
+    }
+
     kit::RealClock clock;
     kit::MessageBoxReport report;
     app::RunningProgram running({.clock = clock,
@@ -112,17 +123,7 @@ int play(int argc, char* argv[], const app::Command& command) {
                                  .slotFolder = QCoreApplication::applicationDirPath()});
     if (qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT"))
         running.application.setFirstPaintListener(printFirstPaint);
-    // A hall that cannot open its port never starts a game either.
-    std::unique_ptr<hall::Hall> room;
-    if (command.hall) {
-        auto opened = hall::Hall::open({command.hallAddress, command.hallPort}, running.program.Form1,
-                                       running.program.game.state);
-        if (const auto* reason = std::get_if<QString>(&opened)) {
-            app::reportProblems({QStringLiteral("brannovik: ") + *reason}, !isatty(STDERR_FILENO));
-            return app::kRefusedStatus;
-        }
-        room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
-    }
+    const auto hallShown = room ? room->show(running.program.Form1, running.program.game.state) : nullptr;
     kit::Form& main = running.program.Form1.form;
     main.setScreen(command.screen);
     main.setFullScreen(command.fullScreen);

@@ -233,14 +233,15 @@ int main(int argc, char* argv[]) {
     std::printf("%s\n", fullScreen ? "full screen, 1920 x 1080" : "in a window");
     Probe probe(fullScreen, hallPort ? kHallStartAtMs : kStartAtMs);
     std::unique_ptr<hall::Hall> room;
+    std::unique_ptr<hall::Hall::OnScreen> hallShown;
     if (hallPort) {
-        auto opened = hall::Hall::open({QStringLiteral("127.0.0.1"), hallPort}, probe.program.Form1,
-                                       probe.program.game.state);
+        auto opened = hall::Hall::open({QStringLiteral("127.0.0.1"), hallPort});
         if (const auto* reason = std::get_if<QString>(&opened)) {
             std::fprintf(stderr, "the hall: %s\n", qPrintable(*reason));
             return 2;
         }
         room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
+        hallShown = room->show(probe.program.Form1, probe.program.game.state);
         std::printf("hall %s\n", qPrintable(room->pageAddress()));
         std::fflush(stdout);
     }

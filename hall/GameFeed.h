@@ -1,6 +1,7 @@
 // The hand-over from the game's thread to the network's: the game posts what
-// it shows and never waits, not even for a lock; the network's thread is
-// woken through a descriptor it watches and takes the events in order.
+// it shows and never waits for the network's thread (a lock-free queue, then
+// a write to an event descriptor); that thread is woken through the
+// descriptor and takes the events in order.
 #pragma once
 
 #include "hall/GameEvents.h"

@@ -37,33 +37,38 @@ Hall::Hall() = default;
 
 Hall::~Hall() = default;
 
-std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& settings, ui::TForm1& form,
-                                                        const game::GameState& state) {
+std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& settings) {
     std::unique_ptr<Hall> hall(new Hall);
     const std::optional<std::string> routed = defaultAddress();
     const std::string address =
         settings.address.isEmpty() ? routed.value_or(std::string()) : settings.address.toStdString();
-    HallScreenContent content;
-    if (!address.empty()) {
-        const QString code = newRoomCode();
-        auto started = HallServer::start({address, settings.port},
-                                         std::make_unique<HallRules>(code, newToken), hall->feed_);
-        if (auto* reason = std::get_if<QString>(&started))
-            return *reason;
-        hall->server_ = std::move(std::get<std::unique_ptr<HallServer>>(started));
-        const std::string reached = address == kEveryInterface ? routed.value_or("127.0.0.1") : address;
-        content.shownAddress =
-            QStringLiteral("http://%1:%2").arg(QString::fromStdString(reached)).arg(hall->server_->port());
-        content.pageAddress = content.shownAddress + QStringLiteral("/?room=") + code;
-        content.roomCode = code;
-        hall->pageAddress_ = content.pageAddress;
-        hall->watch_ = std::make_unique<GameWatch>(form, state, hall->feed_);
-    }
-    HallServer* server = hall->server_.get();
-    hall->window_ = std::make_unique<HallWindow>(
-        content, [server]() -> std::shared_ptr<const HallView> { return server ? server->view() : nullptr; },
-        form.form);
+    if (address.empty())
+        return hall;
+    const QString code = newRoomCode();
+    auto started =
+        HallServer::start({address, settings.port}, std::make_unique<HallRules>(code, newToken), hall->feed_);
+    if (auto* reason = std::get_if<QString>(&started))
+        return *reason;
+    hall->server_ = std::move(std::get<std::unique_ptr<HallServer>>(started));
+    const std::string reached = address == kEveryInterface ? routed.value_or("127.0.0.1") : address;
+    hall->content_.shownAddress =
+        QStringLiteral("http://%1:%2").arg(QString::fromStdString(reached)).arg(hall->server_->port());
+    hall->content_.pageAddress = hall->content_.shownAddress + QStringLiteral("/?room=") + code;
+    hall->content_.roomCode = code;
     return hall;
 }
+
+std::unique_ptr<Hall::OnScreen> Hall::show(ui::TForm1& form, const game::GameState& state) {
+    auto shown = std::make_unique<OnScreen>();
+    if (server_)
+        shown->watch = std::make_unique<GameWatch>(form, state, feed_);
+    HallServer* server = server_.get();
+    shown->window = std::make_unique<HallWindow>(
+        content_, [server]() -> std::shared_ptr<const HallView> { return server ? server->view() : nullptr; },
+        form.form);
+    return shown;
+}
+
+Hall::OnScreen::~OnScreen() = default;
 
 } // namespace hall

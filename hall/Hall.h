@@ -1,9 +1,10 @@
 // The room playing along from phones, for as long as the run lasts: the
 // server for the phones, the watch on what the game shows and the hall's
-// window on the big screen.
+// strip on the big screen.
 #pragma once
 
 #include "hall/GameFeed.h"
+#include "hall/HallScreen.h"
 
 #include <QString>
 #include <memory>
@@ -29,26 +30,35 @@ struct HallSettings {
 
 class Hall {
   public:
-    // Opens the hall to the network and shows its window. A port that is
-    // taken or an address the machine does not have gives the reason, one
-    // line. With no network to serve on, the hall says so and the game
-    // plays on alone.
-    static std::variant<std::unique_ptr<Hall>, QString> open(const HallSettings& settings, ui::TForm1& form,
-                                                             const game::GameState& state);
+    // Opens the hall to the network, before any window is made. A port that
+    // is taken or an address the machine does not have gives the reason, one
+    // line. With no network to serve on, the hall opens without a server,
+    // says so, and the game plays on alone.
+    static std::variant<std::unique_ptr<Hall>, QString> open(const HallSettings& settings);
     ~Hall();
     Hall(const Hall&) = delete;
-    // The page with the room code in it, as the QR code carries it; empty without a network.
-    const QString& pageAddress() const { return pageAddress_; }
     Hall& operator=(const Hall&) = delete;
+
+    // What the hall shows and watches of the game on `form`, as long as it is
+    // kept (it must go before the form does): the strip beside the form (or
+    // in it, full screen) and the watch on what the game shows.
+    struct OnScreen;
+    std::unique_ptr<OnScreen> show(ui::TForm1& form, const game::GameState& state);
+    // The page with the room code in it, as the QR code carries it; empty without a network.
+    const QString& pageAddress() const { return content_.pageAddress; }
 
   private:
     Hall();
 
-    QString pageAddress_;
+    HallScreenContent content_; // its view stays empty: the strip reads the room's as it changes
     GameFeed feed_;
     std::unique_ptr<HallServer> server_;
-    std::unique_ptr<GameWatch> watch_;
-    std::unique_ptr<HallWindow> window_;
+};
+
+struct Hall::OnScreen {
+    ~OnScreen();
+    std::unique_ptr<GameWatch> watch;
+    std::unique_ptr<HallWindow> window;
 };
 
 } // namespace hall

@@ -58,9 +58,10 @@ rules=$(find_window 'ПРАВИЛА ИГРЫ')
 [ -n "$main" ] || fail "no main window"
 [ -n "$rules" ] || fail "no rules window"
 
-# Openbox centres all three, one over the other, and X keeps no pixels of a
-# covered part of a window: the QR code comes out black even in a screenshot of
-# the hall window alone. Side by side, each shows whole.
+# On a screen this narrow the hall window stands at its right edge, a little
+# over the main window, and the rules window is centred over the main one; X
+# keeps no pixels of a covered part of a window. Side by side, each shows whole
+# in the screenshots the scenario compares.
 timeout 10 xdotool windowmove --sync "$main" 10 30 windowmove --sync "$rules" 10 650 \
     windowmove --sync "$hall" 1170 30 || fail "the windows did not move apart"
 
@@ -74,6 +75,22 @@ done
 [ -n "$address" ] || fail "no QR code on the screen: $shots/screen-qr.png"
 [[ "$address" =~ ^http://127\.0\.0\.1:[0-9]+/\?room=[0-9]{4}$ ]] ||
     fail "the QR code holds \"$address\", not http://127.0.0.1:PORT/?room=DDDD"
+
+# A second hall on the same port is refused before it opens any window of the
+# game: one line and status 2, and, with standard error no terminal as when
+# started from the desktop, an error box saying just that.
+port=${address#http://127.0.0.1:}
+port=${port%%/*}
+"$program" --hall --hall-address 127.0.0.1 --hall-port "$port" 2>"$work/refusal.txt" &
+second=$!
+box=$(find_window '^Бранновик$')
+[ -n "$box" ] || fail "no error box for a port that is taken"
+[ "$(xdotool search --onlyvisible --name 'ПРАВИЛА ИГРЫ' | wc -l)" = 1 ] || fail "the refused game opened its rules window"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$second" || status=$?
+[ "$status" = 2 ] || fail "a hall on a port that is taken ended with $status"
+grep -qx "brannovik: порт $port занят" "$work/refusal.txt" || fail "a taken port: $(cat "$work/refusal.txt")"
 
 setsid "$python" -B "$here/hall_browser.py" "$address" "$main" "$rules" "$hall" "$shots" &
 browser=$!
