@@ -3,15 +3,27 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <variant>
 
 namespace hall {
+
+// Now on CLOCK_REALTIME, in ns: a clock other processes read too, so that a
+// benchmark's phones can set their own instants beside the hall's.
+inline std::int64_t realtimeNs() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 // Question `number` and all four of its answers are on the screen: voting opens.
 struct QuestionShown {
     int number = 0;
     QString question;
     std::array<QString, 4> answers;
+    // When the game posted it (`realtimeNs`): what the hall's delays are measured from.
+    std::int64_t postedAtNs = 0;
 };
 
 // The game took the contestant's answer: voting closes.

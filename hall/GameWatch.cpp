@@ -39,6 +39,7 @@ void GameWatch::announced(const QString& lead, std::initializer_list<const kit::
         QuestionShown shown{question, question_, {}};
         for (std::size_t i = 0; i < shown.answers.size(); ++i)
             shown.answers[i] = (*(labels.begin() + i))->text();
+        shown.postedAtNs = realtimeNs();
         feed_.post(std::move(shown));
     } else if (lead.isEmpty() && labels.size() == 1 && answerOf(**labels.begin()) != 0) {
         feed_.post(AnswerTaken{});

@@ -3,6 +3,10 @@
 #include "hall/net/PhoneSession.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace hall {
 
@@ -13,10 +17,44 @@ Millis now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// For the load benchmark (tools/hall-load), with BRANNOVIK_HALL_TRACE set: the
+// room code, each question as this thread takes it and each change of the
+// count of votes, on standard error, stamped on the clock the phones read.
+const bool kTracing = std::getenv("BRANNOVIK_HALL_TRACE") != nullptr;
+
+// `realtime` as seconds with nanoseconds, as the phones write their instants.
+std::string seconds(std::int64_t realtime) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%09lld", static_cast<long long>(realtime / 1'000'000'000),
+                  static_cast<long long>(realtime % 1'000'000'000));
+    return text;
+}
+
+// This thread's CPU time, in ns.
+std::int64_t threadCpuNs() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::int64_t(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
+}
+
+// Question `shown`, posted by the game, taken here at `takenAt` and handed to
+// every phone's session by now, with the CPU time that took.
+void traceShown(const QuestionShown& shown, std::int64_t takenAt, std::int64_t cpuNs) {
+    std::fprintf(stderr, "hall shown %d %s %s %s %.3f\n", shown.number, seconds(shown.postedAtNs).c_str(),
+                 seconds(takenAt).c_str(), seconds(realtimeNs()).c_str(), double(cpuNs) / 1e6);
+}
+
+void traceCounted(int voted) {
+    std::fprintf(stderr, "hall counted %d %s\n", voted, seconds(realtimeNs()).c_str());
+}
+
 } // namespace
 
 Hub::Hub(std::unique_ptr<HallRules> rules)
-    : rules_(std::move(rules)), view_(std::make_shared<const HallView>(rules_->view(now()))) {}
+    : rules_(std::move(rules)), view_(std::make_shared<const HallView>(rules_->view(now()))) {
+    if (kTracing)
+        std::fprintf(stderr, "hall room %s\n", qPrintable(rules_->roomCode()));
+}
 
 ConnectionId Hub::opened(std::weak_ptr<PhoneSession> session, const std::string& address) {
     const ConnectionId connection = ++lastConnection_;
@@ -43,8 +81,13 @@ void Hub::tick() {
 }
 
 void Hub::apply(const GameEvent& event) {
+    const auto* traced = kTracing ? std::get_if<QuestionShown>(&event) : nullptr;
+    const std::int64_t takenAt = traced ? realtimeNs() : 0;
+    const std::int64_t cpuBefore = traced ? threadCpuNs() : 0;
     rules_->apply(event, now(), *this);
     publish();
+    if (traced)
+        traceShown(*traced, takenAt, threadCpuNs() - cpuBefore);
 }
 
 void Hub::send(ConnectionId to, std::string text) {
@@ -65,8 +108,13 @@ void Hub::close(ConnectionId connection) {
 
 void Hub::publish() {
     HallView latest = rules_->view(now());
-    if (latest != *view_.load())
-        view_.store(std::make_shared<const HallView>(std::move(latest)));
+    const std::shared_ptr<const HallView> published = view_.load();
+    if (latest == *published)
+        return;
+    const int voted = latest.voted;
+    view_.store(std::make_shared<const HallView>(std::move(latest)));
+    if (kTracing && voted != published->voted)
+        traceCounted(voted);
 }
 
 } // namespace hall
