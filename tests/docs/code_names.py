@@ -15,7 +15,7 @@ import re
 import sys
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-SOURCE_FOLDERS = ["app", "assets", "bench", "cmake", "docs", "effects", "examples", "fuzz",
+SOURCE_FOLDERS = ["app", "assets", "bench", "cmake", "docs", "effects", "examples", "fuzz", "hall",
                   "game", "kit", "tests", "tools", "ui"]
 SOURCE_SUFFIXES = {".cpp", ".h", ".in", ".txt", ".cmake", ".sh", ".py", ""}
 NAMED_ALONE = (".cpp", ".h", ".in", ".md", ".sh", ".py")
