@@ -213,9 +213,9 @@ void HallRules::State::open(const QuestionShown& shown, Millis now, Outbox& out)
     vote = {vote.round + 1, shown.number, shown.question, shown.answers, now, true, false, 0};
     for (Phone& phone : phones)
         phone.choice = 0;
-    toPlayers([&](const Phone&, ConnectionId to) {
-        out.send(to, questionMessage(vote.round, vote.number, vote.question, vote.answers, 0));
-    });
+    // No phone has chosen yet: every player gets the same text.
+    const std::string question = questionMessage(vote.round, vote.number, vote.question, vote.answers, 0);
+    toPlayers([&](const Phone&, ConnectionId to) { out.send(to, question); });
 }
 
 void HallRules::State::close(Outbox& out) {
