@@ -49,11 +49,14 @@ void declareIdentity() {
 }
 
 // For start-up measurements (tools/measure): with BRANNOVIK_FIRST_PAINT set,
-// the first paint of any window prints its wall-clock instant.
+// the first paint of any window prints its wall-clock instant; set to "exit",
+// the process ends right there, so that an instruction count covers the start alone.
 void printFirstPaint() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::fprintf(stderr, "first paint %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    if (qEnvironmentVariable("BRANNOVIK_FIRST_PAINT") == QLatin1String("exit"))
+        std::_Exit(0);
 }
 
 // The game on the desktop, with the built-in bank or the player's set.
