@@ -2,9 +2,9 @@
 
 #include "kit/Application.h"
 #include "kit/detail/ScaledButton.h"
+#include "kit/detail/StockGlyph.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 namespace kit {
 
@@ -12,8 +12,7 @@ PushButton::PushButton(const PushButtonSettings& settings, QWidget& parent)
     : button_(new ScaledButton(settings.caption, settings.box, parent)) {
     button_->setObjectName(settings.name);
     button_->setFont(settings.font.toQFont());
-    button_->setIcon(button_->style()->standardIcon(
-        settings.glyph == Glyph::Ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+    button_->setIcon(stockGlyph(settings.glyph, *button_->style()));
     // Enter presses the focused button, as Space does; the default one is marked.
     button_->setAutoDefault(true);
     button_->setDefault(settings.isDefault);
