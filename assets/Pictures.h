@@ -24,7 +24,7 @@ enum class Embedded {
     SlotCorrect,
 };
 
-// The embedded picture, decoded once and shared by every control that shows it.
+// The embedded picture, decoded when first needed and shared by every control that shows it.
 const kit::Picture& picture(Embedded which);
 
 // The program's icon: a skull and crossbones.

@@ -31,6 +31,10 @@ void Game::Milestone15() {
     showRankBanner(true);
     form_.rankText().setText(kRankAfter15);
     form_.Timer4.setEnabled(true);
+    // The cycle's first step comes 500 ms after this screen: the backgrounds,
+    // decoded only now that a game is won, are made ready meanwhile.
+    for (const kit::Image* background : form_.backgrounds())
+        background->prepareAhead();
     showQuestionDisplay(false);
     form_.form.repaint();
     form_.form.announce({&form_.rankText()});

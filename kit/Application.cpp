@@ -1,9 +1,9 @@
 #include "kit/Application.h"
 
 #include "kit/Clock.h"
-#include "kit/detail/ScaledPictures.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <cassert>
 #include <utility>
 
@@ -20,9 +20,9 @@ Application::Application(Clock& clock, ErrorReport& report, Random random, QStri
 }
 
 Application::~Application() {
-    // Pictures scaled on worker threads are waited for: none outlives the run's
-    // Qt application, to which it hands its result.
-    waitForBackgroundScaling();
+    // Pictures decoded or scaled on worker threads are waited for: none
+    // outlives the run's Qt application, to which it hands its result.
+    QThreadPool::globalInstance()->waitForDone();
     currentApplication = nullptr;
 }
 

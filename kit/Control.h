@@ -44,6 +44,9 @@ class Control {
         (void)device;
         (void)now;
     }
+    // Makes ready, on a worker thread, what showing the control needs, for a
+    // control about to show.
+    virtual void prepareAhead() const {}
 
     void attach(Form& form) { form_ = &form; }
 

@@ -267,6 +267,12 @@ void Form::prepareFor(const QTransform& device) const {
         (*control)->prepareFor(device, control >= firstShown && (*control)->visible());
 }
 
+void Form::prepareHiddenAhead() const {
+    for (const auto& control : controls_)
+        if (!control->visible())
+            control->prepareAhead();
+}
+
 void Form::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     if (modalOwner_ && kFullScreenKey.matches(key, modifiers)) {
         modalOwner_->holdFullScreenKey();

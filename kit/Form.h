@@ -146,6 +146,10 @@ class Form {
     // Scales the pictures for drawing under `device` now rather than at their
     // first paint, which may fall in a step whose time is counted.
     void prepareFor(const QTransform& device) const;
+    // After the form's first paint: the pictures of its hidden controls are
+    // made ready on a worker thread, so that showing one later costs no step
+    // a decoding. Covered ones wait (the won screen's backgrounds).
+    void prepareHiddenAhead() const;
 
     // Input from the desktop, queued as events of the event loop. On a form
     // with a close box, Alt+F4 is a close request.

@@ -4,7 +4,10 @@
 #include "kit/detail/PreparedPicture.h"
 #include "kit/detail/ScaledPictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThreadPool>
+#include <optional>
 
 namespace kit {
 
@@ -15,9 +18,8 @@ Image::Image(ImageSettings settings)
 }
 
 void Image::setPicture(const Picture& picture) {
-    prepared_ =
-        preparedPicture(picture.image, transparent_, stretched_ ? box().size() : picture.image.size());
-    source_ = picture.source;
+    picture_ = picture;
+    prepared_ = QImage();
     changed();
 }
 
@@ -25,28 +27,73 @@ void Image::loadFromFile(const QString& path) {
     setPicture(readPictureFile(path));
 }
 
+QSize Image::preparedSize() const {
+    return stretched_ ? box().size() : picture_.image().size();
+}
+
+const QImage& Image::prepared() const {
+    if (prepared_.isNull())
+        prepared_ = preparedPicture(picture_.image(), transparent_, preparedSize());
+    return prepared_;
+}
+
 QRect Image::deviceTarget(const QTransform& device) const {
-    return deviceRect(device, QRect(box().topLeft(), prepared_.size()));
+    return deviceRect(device, QRect(box().topLeft(), prepared().size()));
 }
 
 void Image::prepareFor(const QTransform& device, bool now) const {
-    if (prepared_.isNull() || device.isIdentity())
+    device_ = device;
+    if (!now && !picture_.decoded())
+        return;
+    if (prepared().isNull() || device.isIdentity())
         return;
     const QSize size = deviceTarget(device).size();
     if (now)
-        scaledPicture(prepared_, size);
+        scaledPicture(prepared(), size);
     else
-        scaleInBackground(prepared_, size);
+        scaleInBackground(prepared(), size);
+}
+
+void Image::prepareAhead() const {
+    if (!prepared_.isNull())
+        return;
+    const std::weak_ptr<const Image*> self = self_;
+    const bool transparent = transparent_;
+    const std::optional<QSize> boxSize = stretched_ ? std::optional(box().size()) : std::nullopt;
+    // One job on Qt's own pool, as for scaling: the game's thread keeps the other core.
+    QThreadPool::globalInstance()->start(
+        [self, picture = picture_, decode = picture_.decoder(), transparent, boxSize] {
+            QImage decoded;
+            try {
+                decoded = decode();
+            } catch (...) {
+                return; // a picture missing from the program: its paint reports that
+            }
+            const QImage made = preparePicture(decoded, transparent, boxSize.value_or(decoded.size()));
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, picture, decoded, made, transparent] {
+                    const std::shared_ptr<const Image*> alive = self.lock();
+                    if (!alive || !((*alive)->picture_ == picture))
+                        return;
+                    const Image& image = **alive;
+                    image.picture_.takeDecoded(decoded);
+                    // The same pixels, whichever decoding the picture kept.
+                    keepPrepared(image.picture_.image(), transparent, image.preparedSize(), made);
+                    image.prepareFor(image.device_, false);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 QRect Image::opaqueArea() const {
-    if (prepared_.isNull() || prepared_.hasAlphaChannel())
+    if (prepared().isNull() || prepared().hasAlphaChannel())
         return {};
-    return QRect(box().topLeft(), prepared_.size()).intersected(box());
+    return QRect(box().topLeft(), prepared().size()).intersected(box());
 }
 
 void Image::paint(QPainter& painter) const {
-    if (prepared_.isNull())
+    if (prepared().isNull())
         return;
     painter.save();
     const QTransform device = painter.deviceTransform();

@@ -143,6 +143,7 @@ class TForm1 {
     kit::Image& greenBackground() const { return Image13; }
     kit::Image& redBackground() const { return Image14; }
     kit::Image& pinkBackground() const { return Image15; }
+    std::array<const kit::Image*, 4> backgrounds() const { return {&Image1, &Image13, &Image14, &Image15}; }
 
   private:
     // The texts a screen reader reads, in reading order: banner, question,

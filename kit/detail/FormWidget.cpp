@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace kit {
 
@@ -134,6 +135,8 @@ void FormWidget::paintEvent(QPaintEvent* event) {
         paintThroughView(painter, view(), form_.clientSize(), event->rect(),
                          [this](QPainter& scene, QRect area) { form_.paint(scene, area); });
     Application::current().formPainted();
+    if (!std::exchange(painted_, true))
+        form_.prepareHiddenAhead();
 }
 
 void FormWidget::resizeEvent(QResizeEvent*) {

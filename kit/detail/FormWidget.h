@@ -59,6 +59,7 @@ class FormWidget : public QWidget {
     Form& form_;
     qreal scale_ = 1;
     bool fullScreen_ = false;
+    bool painted_ = false;
     QRect windowGeometry_;
 };
 

@@ -13,4 +13,9 @@ namespace kit {
 // same picture the same way get the same pixels rather than copies.
 QImage preparedPicture(const QImage& picture, bool transparent, QSize size);
 
+// The same pixels made on any thread, shared with no one until keepPrepared
+// hands them over on the event loop's thread.
+QImage preparePicture(const QImage& picture, bool transparent, QSize size);
+void keepPrepared(const QImage& picture, bool transparent, QSize size, const QImage& result);
+
 } // namespace kit

@@ -66,8 +66,4 @@ void scaleInBackground(const QImage& picture, QSize size) {
     });
 }
 
-void waitForBackgroundScaling() {
-    QThreadPool::globalInstance()->waitForDone();
-}
-
 } // namespace kit

@@ -15,7 +15,4 @@ QImage scaledPicture(const QImage& picture, QSize size);
 // from the loop, like any other event.
 void scaleInBackground(const QImage& picture, QSize size);
 
-// Returns when every scaling started in the background has finished.
-void waitForBackgroundScaling();
-
 } // namespace kit

@@ -50,7 +50,7 @@ struct SlotFolder {
             if (paint == Paint::AsDelivered)
                 QFile::copy(delivered, path(name));
             else
-                art::writeBmp(painted(kit::readPictureFile(delivered).image, paint), path(name));
+                art::writeBmp(painted(kit::readPictureFile(delivered).image(), paint), path(name));
         }
     }
     QString path(const QString& name) const { return folder + QLatin1Char('/') + name; }
@@ -150,7 +150,7 @@ testing::AssertionResult showsPicture(GamePlay& g, kit::Image& slot, const kit::
     slot.setPicture(picture);
     if (g.form.form.render() != before)
         return testing::AssertionFailure()
-               << slot.name().toStdString() << " does not show " << picture.source.toStdString();
+               << slot.name().toStdString() << " does not show " << picture.source().toStdString();
     return testing::AssertionSuccess();
 }
 

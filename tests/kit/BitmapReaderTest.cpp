@@ -308,7 +308,7 @@ TEST(BitmapFile, DecodesAFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(sample24());
     file.close();
-    EXPECT_EQ(pixelsOf(kit::readPictureFile(file.fileName()).image), kSample);
+    EXPECT_EQ(pixelsOf(kit::readPictureFile(file.fileName()).image()), kSample);
 }
 
 TEST(BitmapFile, MissingFileNamesTheAbsolutePath) {
