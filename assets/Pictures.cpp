@@ -26,8 +26,13 @@ constexpr std::array kFiles = {
     "31.bmp",
 };
 
-kit::Picture load(Embedded which) {
-    const QString name = QString::fromLatin1(kFiles[static_cast<std::size_t>(which)]);
+QString nameOf(Embedded which) {
+    return QString::fromLatin1(kFiles[static_cast<std::size_t>(which)]);
+}
+
+// Runs on whichever thread first needs the picture: it reads only the program's resources.
+QImage decode(Embedded which) {
+    const QString name = nameOf(which);
     const QString path = QStringLiteral(":/pictures/") + name;
     QImage image;
     if (name.endsWith(QLatin1String(".bmp"))) {
@@ -40,7 +45,7 @@ kit::Picture load(Embedded which) {
     // A picture missing from the program is a fault of the build, not of the player's files.
     if (image.isNull())
         throw std::logic_error("embedded picture missing: " + name.toStdString());
-    return kit::Picture{name.section(QLatin1Char('.'), 0, 0), image};
+    return image;
 }
 
 } // namespace
@@ -48,8 +53,9 @@ kit::Picture load(Embedded which) {
 const kit::Picture& picture(Embedded which) {
     static std::array<kit::Picture, kFiles.size()> cache;
     kit::Picture& entry = cache[static_cast<std::size_t>(which)];
-    if (entry.image.isNull())
-        entry = load(which);
+    if (entry.source().isEmpty())
+        entry =
+            kit::Picture(nameOf(which).section(QLatin1Char('.'), 0, 0), [which] { return decode(which); });
     return entry;
 }
 
