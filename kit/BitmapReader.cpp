@@ -3,6 +3,7 @@
 #include "kit/BitmapFormat.h"
 #include "kit/Error.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -138,10 +139,17 @@ void decodeRow(const uchar* src, QRgb* out, const Layout& layout, const ColourTa
         for (qint64 x = 0; x < width; ++x)
             out[x] = fromMasks(le16(src + kWordSize * x));
         break;
-    case 24:
-        for (qint64 x = 0; x < width; ++x)
+    case 24: {
+        // Four bytes read at once hold the pixel's blue, green and red in the order of an
+        // opaque QRgb, the fourth byte overwritten by the alpha. The last pixel of a row may
+        // have nothing after it and is read byte by byte.
+        qint64 x = 0;
+        for (; x + 1 < width; ++x)
+            out[x] = qFromLittleEndian<quint32>(src + kRgbTripleSize * x) | 0xff000000u;
+        if (x < width)
             out[x] = bgr(src + kRgbTripleSize * x);
         break;
+    }
     case 32:
         for (qint64 x = 0; x < width; ++x)
             out[x] = fromMasks(le32(src + kDwordSize * x));
