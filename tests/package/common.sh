@@ -37,6 +37,7 @@ program_dir=lib/games/brannovik
 installed_files() { # app id
     echo "$launcher_dir/brannovik"
     echo $program_dir/brannovik
+    echo $program_dir/brannovik-setformats.so
     echo $program_dir/11.bmp
     echo $program_dir/21.bmp
     echo $program_dir/31.bmp

@@ -2,7 +2,7 @@
 # Installs the build into a scratch folder as `cmake --install` does and checks
 # what lands there: every file in its place, the launcher and the desktop
 # entry's Exec leading to the program beside its slot bitmaps and handing it the
-# file opened with it, the entry's Icon naming the installed icons, each of the
+# file opened with it, the program reading a set through the launcher, the entry's Icon naming the installed icons, each of the
 # size its folder names, desktop data that the desktop's own validators accept,
 # the metainfo's launchable included, and a manual page of this version that
 # renders without a warning.
@@ -27,6 +27,9 @@ done
 
 program=$prefix/$program_dir/brannovik
 [ "$(readlink -f "$prefix/$launcher_dir/brannovik")" = "$program" ] || { echo "$launcher_dir/brannovik does not lead to $program"; exit 1; }
+# Started through the launcher, the program finds the module of the set readers beside itself.
+"$prefix/$launcher_dir/brannovik" --check "$prefix/share/brannovik/examples/questions.csv" >/dev/null ||
+    { echo "the installed program does not read the example set"; exit 1; }
 # Exec and TryExec name the launcher by its full path: they work without games/ on the path.
 desktop_entry=$prefix/share/applications/$app_id.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_entry")

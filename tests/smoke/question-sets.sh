@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real program's command line and question sets. Without a
 # display: --help, --version, --check of a good and a bad set, --export, an
-# unknown option. Under Xvfb, with standard error not a terminal: a bad set's
+# unknown option, the set files' module missing. Under Xvfb, with standard error not a terminal: a bad set's
 # problems in an error box before any window, then exit status 2; the example
 # set starts a game that Alt+F4 ends cleanly.
 set -euo pipefail
@@ -55,6 +55,17 @@ if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
             expect_status 2 "$program" --export "$work/bank.$extension"
             cmp -s "$work/before" "$work/bank.$extension" || fail "--export overwrote bank.$extension"
         done
+
+        # The set files' libraries are the module's, loaded only for a set: the program does not
+        # need them to start. Without the module beside it, a set is refused with the reason.
+        ! readelf -d "$program" | grep -E 'NEEDED.*lib(zip|xlsxwriter|csv|uchardet)' ||
+            fail "the program needs the set files' libraries to start"
+        cp "$program" "$work/alone"
+        expect_status 2 "$work/alone" --check "$example"
+        grep -q "^$example: наборы вопросов не читаются: .*brannovik-setformats.so" "$work/err" ||
+            fail "without the module: $(cat "$work/err")"
+        expect_status 2 "$work/alone" --export "$work/alone.csv"
+        grep -q "^brannovik: наборы вопросов не записываются: " "$work/err" || fail "without the module: $(cat "$work/err")"
     ) || exit 1
     command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: the windows are skipped"; exit 0; }
     rm -rf "$work"
