@@ -62,23 +62,16 @@ void Image::prepareAhead() const {
     const std::optional<QSize> boxSize = stretched_ ? std::optional(box().size()) : std::nullopt;
     // One job on Qt's own pool, as for scaling: the game's thread keeps the other core.
     QThreadPool::globalInstance()->start(
-        [self, picture = picture_, decode = picture_.decoder(), transparent, boxSize] {
-            QImage decoded;
-            try {
-                decoded = decode();
-            } catch (...) {
-                return; // a picture missing from the program: its paint reports that
-            }
-            const QImage made = preparePicture(decoded, transparent, boxSize.value_or(decoded.size()));
+        [self, picture = picture_, decoded = picture_.decodeAhead(), transparent, boxSize] {
+            const QImage pixels = decoded.get();
+            const QImage made = preparePicture(pixels, transparent, boxSize.value_or(pixels.size()));
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, picture, decoded, made, transparent] {
+                [self, picture, made, transparent] {
                     const std::shared_ptr<const Image*> alive = self.lock();
-                    if (!alive || !((*alive)->picture_ == picture))
+                    if (made.isNull() || !alive || !((*alive)->picture_ == picture))
                         return;
                     const Image& image = **alive;
-                    image.picture_.takeDecoded(decoded);
-                    // The same pixels, whichever decoding the picture kept.
                     keepPrepared(image.picture_.image(), transparent, image.preparedSize(), made);
                     image.prepareFor(image.device_, false);
                 },

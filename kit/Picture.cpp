@@ -3,7 +3,9 @@
 #include "kit/BitmapReader.h"
 #include "kit/detail/BitmapFile.h"
 
+#include <QThreadPool>
 #include <map>
+#include <utility>
 
 namespace kit {
 
@@ -31,6 +33,8 @@ const QImage& Picture::image() const {
     static const QImage none;
     if (!shared_)
         return none;
+    if (shared_->image.isNull() && shared_->ahead.valid())
+        shared_->image = std::exchange(shared_->ahead, {}).get();
     if (shared_->image.isNull() && shared_->decode)
         shared_->image = shared_->decode();
     return shared_->image;
@@ -40,17 +44,24 @@ bool Picture::decoded() const {
     return !shared_ || !shared_->image.isNull() || !shared_->decode;
 }
 
-std::function<QImage()> Picture::decoder() const {
-    if (decoded())
-        return [image = image()] { return image; };
-    return shared_->decode;
-}
-
-bool Picture::takeDecoded(const QImage& image) const {
-    if (decoded() || image.isNull())
-        return false;
-    shared_->image = image;
-    return true;
+std::shared_future<QImage> Picture::decodeAhead() const {
+    if (decoded()) {
+        std::promise<QImage> done;
+        done.set_value(image());
+        return done.get_future().share();
+    }
+    if (!shared_->ahead.valid()) {
+        auto task = std::make_shared<std::packaged_task<QImage()>>([decode = shared_->decode] {
+            try {
+                return decode();
+            } catch (...) {
+                return QImage(); // left to image(), which decodes again and reports the fault
+            }
+        });
+        shared_->ahead = task->get_future().share();
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
+    return shared_->ahead;
 }
 
 Picture readPictureFile(const QString& path) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace kit {
@@ -23,11 +24,10 @@ class Picture {
     // The pixels, decoded now if they are not yet.
     const QImage& image() const;
     bool decoded() const;
-    // What makes the pixels on any thread: a copy of them once decoded.
-    std::function<QImage()> decoder() const;
-    // Takes pixels that decoder() made on another thread, unless they were
-    // needed and decoded here meanwhile; tells whether it took them.
-    bool takeDecoded(const QImage& image) const;
+    // Starts decoding on a worker thread: the pixels, once made there, for the
+    // worker to go on with, and which image() then takes, waiting for them
+    // rather than decoding the same picture a second time at once.
+    std::shared_future<QImage> decodeAhead() const;
     // The same picture, not merely the same pixels.
     bool operator==(const Picture& other) const { return shared_ == other.shared_; }
 
@@ -36,6 +36,7 @@ class Picture {
         QString source;
         QImage image;
         std::function<QImage()> decode;
+        std::shared_future<QImage> ahead;
     };
     std::shared_ptr<Shared> shared_;
 };
