@@ -1,7 +1,6 @@
 #include "kit/detail/TextLayout.h"
 
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <vector>
 
@@ -57,11 +56,27 @@ void wrapParagraph(const QString& text, const QFontMetrics& metrics, int width, 
     } while (start < n);
 }
 
+// The text's paragraphs, split at CR LF, CR or LF: a plain loop rather than a
+// regular expression, whose engine would be loaded for this alone.
+QStringList paragraphsOf(const QString& text) {
+    QStringList paragraphs;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        paragraphs << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    paragraphs << text.mid(start);
+    return paragraphs;
+}
+
 } // namespace
 
 QStringList layoutLines(const QString& text, const QFontMetrics& metrics, int width, bool wrap) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList paragraphs = text.split(lineBreak);
+    const QStringList paragraphs = paragraphsOf(text);
     if (!wrap)
         return paragraphs;
     QStringList lines;

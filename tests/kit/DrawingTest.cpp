@@ -93,6 +93,8 @@ TEST(Label, BreaksLinesAtCrLfAndCrLf) {
         {"one\r\ntwo\nthree", true, {"one", "two", "three"}},
         {"a  doubled  blank", true, {"a  doubled  blank"}},
         {"Курсив ", false, {"Курсив "}},
+        {"one\n\r\ntwo\r", false, {"one", "", "two", ""}},
+        {"", false, {""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kit::layoutLines(QString::fromUtf8(c.text), metrics, 400, c.wrap), c.lines) << c.text;
