@@ -8,6 +8,7 @@
 #include "game/questionset/QuestionSetFile.h"
 #include "hall/Hall.h"
 #include "kit/ErrorReport.h"
+#include "kit/Font.h"
 #include "kit/RealClock.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ int play(int argc, char* argv[], const app::Command& command) {
         return 0;
     }
 
-    assets::registerFonts();
+    kit::setFontLoader(assets::registerFonts);
     // Every window the program opens, the error box included, carries the skull.
     QApplication::setWindowIcon(assets::programIcon());
 

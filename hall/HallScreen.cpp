@@ -1,6 +1,7 @@
 #include "hall/HallScreen.h"
 
 #include "hall/QrCode.h"
+#include "kit/Font.h"
 #include "ui/TForm1.h"
 
 #include <QFont>
@@ -69,6 +70,7 @@ class Column {
         return taken;
     }
     QFont font(qreal designSize, bool bold = false) const {
+        kit::loadFonts();
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(std::max(1, int(std::lround(designSize * unit_))));
         font.setBold(bold);

@@ -65,6 +65,7 @@ QList<QGlyphRun> shaped(const QString& text, const QFont& font) {
 } // namespace
 
 QSize Label::textExtent() const {
+    loadFonts();
     const QFontMetrics metrics(font_.toQFont());
     const QStringList lines = layoutLines(text_, metrics, box().width(), wrap_);
     int width = 0;
@@ -81,6 +82,7 @@ bool Label::textFits() const {
 const std::vector<Label::Line>& Label::lines() const {
     if (lines_)
         return *lines_;
+    loadFonts();
     const QFont font = font_.toQFont();
     const QFontMetrics metrics(font);
     const QRect area = box();

@@ -1,5 +1,6 @@
 #include "kit/detail/ScaledButton.h"
 
+#include "kit/Font.h"
 #include "kit/detail/SceneView.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@ void ScaledButton::setScale(qreal scale) {
 }
 
 void ScaledButton::paintEvent(QPaintEvent* event) {
+    loadFonts();
     if (scale_ == 1) {
         QPushButton::paintEvent(event);
         return;
