@@ -20,6 +20,10 @@ Image::Image(ImageSettings settings)
 void Image::setPicture(const Picture& picture) {
     picture_ = picture;
     prepared_ = QImage();
+    // Pixels at hand (a file just read) are prepared now, in the step that
+    // sets them, not in the paint that follows it.
+    if (picture_.decoded())
+        prepared();
     changed();
 }
 
