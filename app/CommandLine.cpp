@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "hall/Hall.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -41,6 +43,7 @@ const QCommandLineOption kScreen(QStringLiteral("screen"), QString(), QStringLit
 const QCommandLineOption kHall(QStringLiteral("hall"));
 const QCommandLineOption kHallAddress(QStringLiteral("hall-address"), QString(), QStringLiteral("ADDRESS"));
 const QCommandLineOption kHallPort(QStringLiteral("hall-port"), QString(), QStringLiteral("PORT"));
+const QCommandLineOption kHallTime(QStringLiteral("hall-time"), QString(), QStringLiteral("SECONDS"));
 
 // What else the parser can refuse: a value given to an option that takes none,
 // or an option given last without its value.
@@ -64,7 +67,7 @@ Command refuse(const QString& why) {
 
 // What is wrong with the hall's options, if anything.
 QString hallProblem(const QCommandLineParser& parser) {
-    for (const QCommandLineOption* option : {&kHallAddress, &kHallPort})
+    for (const QCommandLineOption* option : {&kHallAddress, &kHallPort, &kHallTime})
         if (parser.isSet(*option) && !parser.isSet(kHall))
             return QStringLiteral("--%1 — только вместе с --hall").arg(option->names().constFirst());
     in_addr address{};
@@ -75,6 +78,13 @@ QString hallProblem(const QCommandLineParser& parser) {
     const int port = parser.value(kHallPort).toInt(&number);
     if (parser.isSet(kHallPort) && (!number || port < 1 || port > 65535))
         return QStringLiteral("порт — число от 1 до 65535, а не «%1»").arg(parser.value(kHallPort));
+    const int seconds = parser.value(kHallTime).toInt(&number);
+    if (parser.isSet(kHallTime) && (!number || (seconds != 0 && (seconds < hall::kShortestVoteSeconds ||
+                                                                 seconds > hall::kLongestVoteSeconds))))
+        return QStringLiteral("время голосования — 0 или от %1 до %2 секунд, а не «%3»")
+            .arg(hall::kShortestVoteSeconds)
+            .arg(hall::kLongestVoteSeconds)
+            .arg(parser.value(kHallTime));
     return {};
 }
 
@@ -85,7 +95,7 @@ Command parseCommandLine(const QStringList& arguments) {
     // Qt's own options are written with one dash; ours take one or two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(
-        {kCheck, kExport, kHelp, kVersion, kFullScreen, kScreen, kHall, kHallAddress, kHallPort});
+        {kCheck, kExport, kHelp, kVersion, kFullScreen, kScreen, kHall, kHallAddress, kHallPort, kHallTime});
     for (const char* name : kQtValueOptions)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
     for (const char* name : kQtFlagOptions)
@@ -135,6 +145,7 @@ Command parseCommandLine(const QStringList& arguments) {
             .hall = parser.isSet(kHall),
             .hallAddress = parser.value(kHallAddress),
             .hallPort = parser.value(kHallPort).toInt(),
+            .hallTime = parser.isSet(kHallTime) ? parser.value(kHallTime).toInt() : hall::kDefaultVoteSeconds,
             .platformGiven = parser.isSet(QStringLiteral("platform"))};
 }
 
@@ -157,6 +168,10 @@ QString helpText() {
         "  --hall-address АДРЕС  адрес для телефонов (по умолчанию — адрес сети\n"
         "                 с маршрутом по умолчанию; 0.0.0.0 — все сети)\n"
         "  --hall-port ПОРТ      порт (по умолчанию первый свободный из 8080–8099)\n"
+        "  --hall-time СЕКУНДЫ   сколько зал голосует после показа ответов: 0 или\n"
+        "                 от 5 до 120 (по умолчанию 20); ответ игрока ждёт конца\n"
+        "                 голосования, а когда проголосуют все — голосование\n"
+        "                 кончается раньше; 0 — зал голосует, пока игрок не ответит\n"
         "  --check ФАЙЛ   проверить набор вопросов, не начиная игру\n"
         "  --export ФАЙЛ  записать встроенные вопросы в новый файл: таблица Excel (.xlsx),\n"
         "                 CSV (.csv) или JSON lines (.jsonl)\n"

@@ -27,6 +27,8 @@ struct Command {
     bool hall = false;
     QString hallAddress;
     int hallPort = 0;
+    // How long the room votes on a question, in seconds (0: until the contestant's answer).
+    int hallTime = 0;
     // Qt's own -platform was given: the display is the platform's business.
     bool platformGiven = false;
 };

@@ -110,7 +110,7 @@ int play(int argc, char* argv[], const app::Command& command) {
     // A hall that cannot open its port never starts a game either.
     std::unique_ptr<hall::Hall> room;
     if (command.hall) {
-        auto opened = hall::Hall::open({command.hallAddress, command.hallPort});
+        auto opened = hall::Hall::open({command.hallAddress, command.hallPort, command.hallTime});
         if (const auto* reason = std::get_if<QString>(&opened)) {
             app::reportRefusal(QStringLiteral("brannovik: ") + *reason, !isatty(STDERR_FILENO));
             return app::kRefusedStatus;
@@ -127,7 +127,7 @@ int play(int argc, char* argv[], const app::Command& command) {
                                  .slotFolder = QCoreApplication::applicationDirPath()});
     if (qEnvironmentVariableIsSet("BRANNOVIK_FIRST_PAINT"))
         running.application.setFirstPaintListener(printFirstPaint);
-    const auto hallShown = room ? room->show(running.program.Form1, running.program.game.state) : nullptr;
+    const auto hallShown = room ? room->show(running.program.Form1, running.program.game) : nullptr;
     kit::Form& main = running.program.Form1.form;
     main.setScreen(command.screen);
     main.setFullScreen(command.fullScreen);

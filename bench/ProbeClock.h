@@ -21,6 +21,14 @@ class ProbeClock : public kit::Clock {
         lastPause = ms;
         real_.pause(ms);
     }
+    // A held chain is dated from its release: its pauses so far no longer count.
+    void pauseUntil(int ms, const std::function<bool()>& released) override {
+        real_.pauseUntil(ms, released);
+        pausedInChain = 0;
+        lastPause = 0;
+        if (onRelease)
+            onRelease(realNow());
+    }
     void runUntil(const std::function<bool()>& done) override { real_.runUntil(done); }
     void startTimer(kit::Timer& timer) override {
         timerStarts[&timer] = realNow();
@@ -32,6 +40,8 @@ class ProbeClock : public kit::Clock {
     // clears both when it begins a chain.
     int pausedInChain = 0;
     int lastPause = 0;
+    // Hears the instant a held chain was let go, which it is dated from.
+    std::function<void(double)> onRelease;
     std::map<const kit::Timer*, double> timerStarts;
 
   private:

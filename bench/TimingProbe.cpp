@@ -65,6 +65,7 @@ class Probe {
         program.Form1.form.setFullScreen(fullScreen);
         program.Form1.form.setRepaintListener([this](const kit::Control* control) { repainted(control); });
         app.loop().setChainEndListener([this] { chainEnded(); });
+        clock.onRelease = [this](double releasedAt) { chainStart_ = releasedAt; };
         ui::TForm1& f = program.Form1;
         watch(f.Timer2, [this] { program.Timer2Timer(); });
         watch(f.Timer3, [this] { program.Timer3Timer(); });
@@ -241,7 +242,7 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         room = std::move(std::get<std::unique_ptr<hall::Hall>>(opened));
-        hallShown = room->show(probe.program.Form1, probe.program.game.state);
+        hallShown = room->show(probe.program.Form1, probe.program.game);
         std::printf("hall %s\n", qPrintable(room->pageAddress()));
         std::fflush(stdout);
     }

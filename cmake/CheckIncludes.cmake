@@ -32,7 +32,7 @@ set(rules
     "game/bank" "game/bank/|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
     "game/questionset" "game/questionset/|questions/|ui/TextSettings\\.h|kit/[A-Za-z0-9]+\\.h|files/" "${qt_and_standard}"
     "effects" "effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}"
-    "hall" "hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}|qrencode\\.h|boost/.+|sys/eventfd\\.h|ifaddrs\\.h"
+    "hall" "hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}|qrencode\\.h|boost/.+|ifaddrs\\.h"
     "app" "app/|hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/|files/" "${qt_and_standard}")
 
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR)

@@ -4,9 +4,11 @@
 // connection that is open.
 //
 // A line that starts with one of these bytes is not a message:
-//   1 a question is shown   2 the answer is taken   3 the verdict (answer: the next byte % 4 + 1;
-//   the game ends when the byte after is odd)   4 time passes (the next byte's seconds) and the
-//   rules tick   5 a connection opens (its address: the next byte)   6 the newest one closes.
+//   1 a question is shown (its vote timed when the next byte is odd)   2 the vote closes
+//   3 the verdict (answer: the next byte % 4 + 1; the game ends when the byte after is odd)
+//   4 time passes (the next byte's seconds) and the rules tick   5 a connection opens (its
+//   address: the next byte)   6 the newest one closes (its page left when the next byte is odd)
+//   7 a question begins   8 the board comes.
 #include "hall/HallRules.h"
 
 #include <QJsonDocument>
@@ -36,6 +38,10 @@ struct CheckingOutbox final : hall::Outbox {
             __builtin_trap();
         closing.insert(connection);
     }
+    void allVoted(int round) override {
+        if (round <= 0)
+            __builtin_trap();
+    }
 };
 
 unsigned char byteAfter(std::string_view line, std::size_t at) {
@@ -62,19 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         now += 37;
         // The server tells the rules of a closed connection once it is gone.
         for (const hall::ConnectionId gone : out.closing)
-            rules.disconnected(gone, now);
+            rules.disconnected(gone, now, out);
         out.closing.clear();
 
         switch (byteAfter(line, 0)) {
         case 1:
             ++questions;
-            rules.apply(hall::QuestionShown{questions,
-                                            QStringLiteral("Вопрос %1?").arg(questions),
-                                            {"один", "два", "три", "четыре"}},
+            rules.apply(hall::QuestionShown{.round = questions,
+                                            .number = questions,
+                                            .question = QStringLiteral("Вопрос %1?").arg(questions),
+                                            .answers = {"один", "два", "три", "четыре"},
+                                            .voteMs = byteAfter(line, 1) % 2 == 1 ? 20'000 : 0},
                         now, out);
             break;
         case 2:
-            rules.apply(hall::AnswerTaken{}, now, out);
+            rules.apply(hall::VoteClosed{}, now, out);
             break;
         case 3:
             rules.apply(hall::Verdict{byteAfter(line, 1) % 4 + 1, byteAfter(line, 2) % 2 == 1}, now, out);
@@ -89,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 6:
             if (out.open.erase(newest))
-                rules.disconnected(newest, now);
+                rules.disconnected(newest, now, out, byteAfter(line, 1) % 2 == 1);
+            break;
+        case 7:
+            rules.apply(hall::QuestionBegins{questions + 1}, now, out);
+            break;
+        case 8:
+            rules.apply(hall::BoardShown{}, now, out);
             break;
         default:
             if (out.open.contains(newest))

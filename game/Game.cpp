@@ -33,6 +33,14 @@ Game::Game(ui::TForm1& form, const QuestionSet& questions) : state(form, questio
     }
 }
 
+void Game::addListener(GameListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void Game::removeListener(GameListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
 void Game::showQuestionDisplay(bool visible) {
     for (kit::Control* control : form_.questionDisplay())
         control->setVisible(visible);

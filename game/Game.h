@@ -2,9 +2,11 @@
 // button, of a menu command, or the window's key handler.
 #pragma once
 
+#include "game/GameListener.h"
 #include "game/GameState.h"
 
 #include <QChar>
+#include <vector>
 
 namespace ui {
 class TForm1;
@@ -18,6 +20,12 @@ class Game {
     Game(ui::TForm1& form, const QuestionSet& questions);
 
     GameState state;
+
+    // Who hears what the game shows; each stays until removed.
+    void addListener(GameListener& listener);
+    void removeListener(GameListener& listener);
+    // What the contestant's answer asks before it acts; none by default.
+    void setAnswerHold(AnswerHold* hold) { answerHold_ = hold; }
 
     // Presents question `QuestionNumber`: banner, question, the four answers in
     // turn, then sets `CorrectAnswer`.
@@ -50,7 +58,15 @@ class Game {
     void showQuestionDisplay(bool visible);
     void showRankBanner(bool visible);
 
+    // Tells every listener, in the order they were added.
+    template <typename Tell> void tell(Tell told) {
+        for (GameListener* listener : listeners_)
+            told(*listener);
+    }
+
     ui::TForm1& form_;
+    std::vector<GameListener*> listeners_;
+    AnswerHold* answerHold_ = nullptr;
 };
 
 } // namespace game

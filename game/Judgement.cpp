@@ -31,6 +31,8 @@ void Game::FinalAnswer() {
         return;
     }
     form_.form.announce(kRightVerdict.toString());
+    const int right = number(state.CorrectAnswer);
+    tell([&](GameListener& listener) { listener.verdict(right, question == kFinalQuestion); });
     kit::Image& slot = controlsOf(form_, state.CorrectAnswer).slot;
     for (int round = 0; round < rounds; ++round) {
         for (const auto look : {assets::SlotLook::SlotChosen, assets::SlotLook::SlotCorrect}) {
@@ -56,6 +58,7 @@ void Game::FinalAnswer() {
 void Game::Wrong() {
     const ui::AnswerControls right = controlsOf(form_, state.CorrectAnswer);
     form_.form.announce(kWrongVerdict.toString(), {&right.text});
+    tell([&](GameListener& listener) { listener.verdict(number(state.CorrectAnswer), true); });
     const auto show = [&](assets::SlotLook look, QColor letter, QColor text) {
         loadLookOrBuiltIn(right.slot, look);
         right.letter.setColour(letter);

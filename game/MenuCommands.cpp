@@ -19,6 +19,7 @@ void Game::NewGame1Click() {
     form_.lightBurst().setVisible(false);
     showRankBanner(false);
     increment(state.GameNumber);
+    tell([](GameListener& listener) { listener.nextGame(); });
     form_.Button3.click();
 }
 

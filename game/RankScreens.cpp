@@ -39,6 +39,7 @@ void Game::Milestone15() {
     form_.form.repaint();
     form_.form.announce({&form_.rankText()});
     form_.Timer5.setEnabled(true);
+    tell([](GameListener& listener) { listener.gameOver(); });
 }
 
 void Game::GoodBye() {
@@ -49,6 +50,7 @@ void Game::GoodBye() {
     form_.form.repaint();
     form_.form.announce({&form_.rankText()});
     form_.Timer5.setEnabled(true);
+    tell([](GameListener& listener) { listener.gameOver(); });
 }
 
 } // namespace game

@@ -28,6 +28,7 @@ void Game::StartGame() {
     form_.bannerFrame().setVisible(true);
     form_.bannerText().setVisible(true);
     form_.form.repaint();
+    tell([&](GameListener& listener) { listener.questionBegins(number(state.QuestionNumber)); });
     kit::pause(kBannerPause);
 
     const int level = number(state.QuestionNumber);
@@ -60,6 +61,10 @@ void Game::StartGame() {
             kit::pause(RevealPause(level));
     }
     form_.form.announce({&answers[0].text, &answers[1].text, &answers[2].text, &answers[3].text});
+    std::array<QString, questions::AnswerCount> shown;
+    for (std::size_t answer = 0; answer < shown.size(); ++answer)
+        shown[answer] = answers[answer].text.text();
+    tell([&](GameListener& listener) { listener.questionShown(level, question.text(), shown); });
 
     state.CorrectAnswer.setText(QString::number(pool.AnswerKey[slot]));
 }

@@ -1,4 +1,5 @@
-// What the game shows that the room plays along with, as the hall hears it.
+// What the game shows that the room plays along with, as the network's side
+// of the hall hears it from the game's.
 #pragma once
 
 #include <QString>
@@ -17,17 +18,27 @@ inline std::int64_t realtimeNs() {
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Question `number` and all four of its answers are on the screen: voting opens.
+// Question `number`'s banner is shown: the last vote's results leave.
+struct QuestionBegins {
+    int number = 0;
+};
+
+// Question `number` and all four of its answers are on the screen: vote
+// `round` (the run's votes numbered from 1) opens.
 struct QuestionShown {
+    int round = 0;
     int number = 0;
     QString question;
     std::array<QString, 4> answers;
-    // When the game posted it (`realtimeNs`): what the hall's delays are measured from.
+    // How long the room may vote; 0: until the contestant's answer.
+    int voteMs = 0;
+    // When the game posted it (`realtimeNs`): what the countdown and the
+    // hall's delays are measured from.
     std::int64_t postedAtNs = 0;
 };
 
-// The game took the contestant's answer: voting closes.
-struct AnswerTaken {};
+// The vote ended: its time ran out, every phone voted or the contestant answered.
+struct VoteClosed {};
 
 // The game shows its verdict; `rightAnswer` is 1..4. `gameOver` when the
 // verdict ends the game (a wrong answer, or the last question answered right).
@@ -36,6 +47,9 @@ struct Verdict {
     bool gameOver = false;
 };
 
-using GameEvent = std::variant<QuestionShown, AnswerTaken, Verdict>;
+// After a game, the board of the run comes on the big screen and the phones.
+struct BoardShown {};
+
+using GameEvent = std::variant<QuestionBegins, QuestionShown, VoteClosed, Verdict, BoardShown>;
 
 } // namespace hall

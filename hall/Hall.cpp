@@ -1,11 +1,16 @@
 #include "hall/Hall.h"
 
-#include "hall/GameWatch.h"
+#include "game/Game.h"
 #include "hall/HallWindow.h"
+#include "hall/RoomVote.h"
 #include "hall/net/DefaultAddress.h"
 #include "hall/net/HallServer.h"
+#include "kit/Application.h"
+#include "kit/Clock.h"
+#include "kit/Form.h"
 #include "ui/TForm1.h"
 
+#include <QCoreApplication>
 #include <random>
 
 namespace hall {
@@ -14,6 +19,9 @@ namespace {
 
 // Listening on every interface, the page is still reached at the default route's address.
 constexpr char kEveryInterface[] = "0.0.0.0";
+
+// The keys that take the board off the full screen; they do nothing in the game.
+const kit::Shortcut kBoardKeys[] = {{Qt::Key_Space}, {Qt::Key_Return}, {Qt::Key_Enter}};
 
 // The run's secrets come from the system, never from the game's own random
 // numbers, which decide the questions drawn.
@@ -33,20 +41,37 @@ std::string newToken() {
 
 } // namespace
 
-Hall::Hall() = default;
+// The vote the network's word that every phone has voted goes to, once the
+// game is on screen. Read on the game's thread alone.
+struct Hall::VoteLink {
+    std::weak_ptr<RoomVote> vote;
+};
+
+Hall::Hall() : link_(std::make_shared<VoteLink>()) {}
 
 Hall::~Hall() = default;
 
 std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& settings) {
     std::unique_ptr<Hall> hall(new Hall);
+    hall->voteMs_ = settings.voteSeconds * 1000;
     const std::optional<std::string> routed = defaultAddress();
     const std::string address =
         settings.address.isEmpty() ? routed.value_or(std::string()) : settings.address.toStdString();
     if (address.empty())
         return hall;
     const QString code = newRoomCode();
-    auto started =
-        HallServer::start({address, settings.port}, std::make_unique<HallRules>(code, newToken), hall->feed_);
+    // A queued call into the game's loop: the network's thread never waits for the game.
+    auto allVoted = [link = hall->link_](int round) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [link, round] {
+                if (const std::shared_ptr<RoomVote> vote = link->vote.lock())
+                    vote->allVoted(round);
+            },
+            Qt::QueuedConnection);
+    };
+    auto started = HallServer::start({address, settings.port}, std::make_unique<HallRules>(code, newToken),
+                                     std::move(allVoted));
     if (auto* reason = std::get_if<QString>(&started))
         return *reason;
     hall->server_ = std::move(std::get<std::unique_ptr<HallServer>>(started));
@@ -58,17 +83,54 @@ std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& sett
     return hall;
 }
 
-std::unique_ptr<Hall::OnScreen> Hall::show(ui::TForm1& form, const game::GameState& state) {
-    auto shown = std::make_unique<OnScreen>();
-    if (server_)
-        shown->watch = std::make_unique<GameWatch>(form, state, feed_);
+std::unique_ptr<Hall::OnScreen> Hall::show(ui::TForm1& form, game::Game& game) {
     HallServer* server = server_.get();
+    auto shown = std::make_unique<OnScreen>(game);
+    OnScreen* screen = shown.get();
+    shown->vote =
+        std::make_shared<RoomVote>(voteMs_, RoomVote::Room{.post =
+                                                               [server](GameEvent event) {
+                                                                   if (server)
+                                                                       server->post(std::move(event));
+                                                               },
+                                                           .phonesInPlay =
+                                                               [server] {
+                                                                   const auto view =
+                                                                       server ? server->view() : nullptr;
+                                                                   return view ? view->phones : 0;
+                                                               },
+                                                           .changed =
+                                                               [screen] {
+                                                                   if (screen->window)
+                                                                       screen->window->refresh();
+                                                               }});
+    RoomVote* vote = shown->vote.get();
+    link_->vote = shown->vote;
     shown->window = std::make_unique<HallWindow>(
         content_, [server]() -> std::shared_ptr<const HallView> { return server ? server->view() : nullptr; },
+        [vote](HallScreenContent& content) {
+            vote->describe(content, kit::Application::current().clock().now());
+        },
         form.form);
+    for (const kit::Shortcut& key : kBoardKeys) {
+        kit::MenuItem& item = form.form.add({.name = QStringLiteral("HideBoard"), .shortcut = key});
+        item.setOnClick([vote] { vote->hideBoard(); });
+        shown->boardKeys.push_back(&item);
+    }
+    game.addListener(*vote);
+    game.setAnswerHold(vote);
     return shown;
 }
 
-Hall::OnScreen::~OnScreen() = default;
+Hall::OnScreen::OnScreen(game::Game& game) : game(game) {}
+
+Hall::OnScreen::~OnScreen() {
+    for (kit::MenuItem* key : boardKeys)
+        key->setOnClick(nullptr);
+    if (vote) {
+        game.setAnswerHold(nullptr);
+        game.removeListener(*vote);
+    }
+}
 
 } // namespace hall

@@ -83,13 +83,17 @@ std::string waitMessage() {
 }
 
 std::string questionMessage(int round, int number, const QString& text, const std::array<QString, 4>& answers,
-                            int choice) {
+                            int choice, std::int64_t leftMs) {
     QJsonArray list;
     for (const QString& answer : answers)
         list.append(answer);
-    return written(
-        {{"round", round}, {"number", number}, {"text", text}, {"answers", list}, {"choice", choice}},
-        "question");
+    return written({{"round", round},
+                    {"number", number},
+                    {"text", text},
+                    {"answers", list},
+                    {"choice", choice},
+                    {"left", qint64(leftMs)}},
+                   "question");
 }
 
 std::string closedMessage(int round, int choice) {

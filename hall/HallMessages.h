@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,8 +44,9 @@ std::string joinedMessage(const QString& name, const std::string& token);
 std::string refusedMessage(const QString& reason);
 std::string fullMessage();
 std::string waitMessage();
+// `leftMs`: what is left of a timed vote; 0 for one that lasts until the contestant's answer.
 std::string questionMessage(int round, int number, const QString& text, const std::array<QString, 4>& answers,
-                            int choice);
+                            int choice, std::int64_t leftMs);
 std::string closedMessage(int round, int choice);
 std::string verdictMessage(int round, int right, int choice);
 std::string boardMessage(bool final, const std::vector<BoardLine>& top, const std::optional<PlaceLine>& you);

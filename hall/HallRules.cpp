@@ -50,8 +50,12 @@ struct Vote {
     QString question;
     std::array<QString, 4> answers;
     Millis opened = 0;
+    Millis endsAt = 0; // when timed: the end the phones count down to
+    bool timed = false;
     bool open = false;
+    bool allVotedTold = false;
     bool judged = false;
+    bool showingResults = false; // from the verdict until the next question begins
     int rightAnswer = 0;
 };
 
@@ -80,6 +84,11 @@ struct HallRules::State {
             std::count_if(phones.begin(), phones.end(), [&](const Phone& p) { return active(p, now); }));
     }
     bool takesPart(const Phone& phone) const { return vote.round >= phone.firstRound; }
+    // The milliseconds of a timed vote left at `now`; 0 for one that lasts until the contestant's answer.
+    Millis left(Millis now) const { return vote.timed ? std::max<Millis>(vote.endsAt - now, 0) : 0; }
+    std::string question(const Phone& phone, Millis now) const {
+        return questionMessage(vote.round, vote.number, vote.question, vote.answers, phone.choice, left(now));
+    }
 
     void drop(ConnectionId id, Outbox& out) {
         const auto found = connections.find(id);
@@ -115,9 +124,9 @@ struct HallRules::State {
     }
 
     // What a phone shows now, sent when it joins or comes back.
-    void sendScene(const Phone& phone, ConnectionId to, Outbox& out) const {
+    void sendScene(const Phone& phone, ConnectionId to, Millis now, Outbox& out) const {
         if (vote.round > 0 && takesPart(phone) && vote.open)
-            out.send(to, questionMessage(vote.round, vote.number, vote.question, vote.answers, phone.choice));
+            out.send(to, question(phone, now));
         else if (showingBoard)
             sendBoard(phone, to, out);
         else
@@ -141,6 +150,8 @@ struct HallRules::State {
     void open(const QuestionShown& shown, Millis now, Outbox& out);
     void close(Outbox& out);
     void judge(const Verdict& verdict, Outbox& out);
+    void showBoard(Outbox& out);
+    void tellIfAllVoted(Millis now, Outbox& out);
 };
 
 void HallRules::State::join(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now,
@@ -191,7 +202,7 @@ void HallRules::State::join(ConnectionId id, Connection& connection, const JoinM
     connection.joined = true;
     connection.phone = index;
     out.send(id, joinedMessage(phone.name, phone.token));
-    sendScene(phone, id, out);
+    sendScene(phone, id, now, out);
 }
 
 void HallRules::State::voteFor(Connection& connection, const VoteMessage& message, Millis now) {
@@ -210,12 +221,35 @@ void HallRules::State::open(const QuestionShown& shown, Millis now, Outbox& out)
             phone.gamePoints = 0;
     }
     // A vote still open here was left by a jump to another question: it has no verdict.
-    vote = {vote.round + 1, shown.number, shown.question, shown.answers, now, true, false, 0};
+    vote = Vote{.round = shown.round,
+                .number = shown.number,
+                .question = shown.question,
+                .answers = shown.answers,
+                .opened = now,
+                .endsAt = now + shown.voteMs,
+                .timed = shown.voteMs > 0,
+                .open = true};
     for (Phone& phone : phones)
         phone.choice = 0;
     // No phone has chosen yet: every player gets the same text.
-    const std::string question = questionMessage(vote.round, vote.number, vote.question, vote.answers, 0);
-    toPlayers([&](const Phone&, ConnectionId to) { out.send(to, question); });
+    const std::string text =
+        questionMessage(vote.round, vote.number, vote.question, vote.answers, 0, left(now));
+    toPlayers([&](const Phone&, ConnectionId to) { out.send(to, text); });
+    tellIfAllVoted(now, out);
+}
+
+// Only a timed vote ends early; one that lasts until the contestant's answer
+// lets the phones change their minds until then.
+void HallRules::State::tellIfAllVoted(Millis now, Outbox& out) {
+    if (!vote.open || !vote.timed || vote.allVotedTold)
+        return;
+    const bool waiting = std::any_of(phones.begin(), phones.end(), [&](const Phone& phone) {
+        return takesPart(phone) && active(phone, now) && phone.choice == 0;
+    });
+    if (waiting)
+        return;
+    vote.allVotedTold = true;
+    out.allVoted(vote.round);
 }
 
 void HallRules::State::close(Outbox& out) {
@@ -230,6 +264,7 @@ void HallRules::State::judge(const Verdict& verdict, Outbox& out) {
     close(out);
     if (vote.round > 0 && !vote.judged) {
         vote.judged = true;
+        vote.showingResults = true;
         vote.rightAnswer = verdict.rightAnswer;
         for (Phone& phone : phones) {
             if (!takesPart(phone) || phone.choice != verdict.rightAnswer)
@@ -245,11 +280,14 @@ void HallRules::State::judge(const Verdict& verdict, Outbox& out) {
     if (verdict.gameOver && gameOn) {
         gameOn = false;
         ++gamesPlayed;
-        showingBoard = true;
-        for (const Phone& phone : phones)
-            if (phone.connection)
-                sendBoard(phone, *phone.connection, out);
     }
+}
+
+void HallRules::State::showBoard(Outbox& out) {
+    showingBoard = true;
+    for (const Phone& phone : phones)
+        if (phone.connection)
+            sendBoard(phone, *phone.connection, out);
 }
 
 HallRules::HallRules(QString roomCode, std::function<std::string()> newToken, HallLimits limits)
@@ -291,15 +329,22 @@ void HallRules::received(ConnectionId id, std::string_view text, Millis now, Out
         state.join(id, connection, *join, now, out);
     else if (const auto* vote = std::get_if<VoteMessage>(&*message); vote && connection.joined)
         state.voteFor(connection, *vote, now);
+    state.tellIfAllVoted(now, out);
 }
 
-void HallRules::disconnected(ConnectionId id, Millis) {
-    const auto found = state_->connections.find(id);
-    if (found == state_->connections.end())
+void HallRules::disconnected(ConnectionId id, Millis now, Outbox& out, bool left) {
+    State& state = *state_;
+    const auto found = state.connections.find(id);
+    if (found == state.connections.end())
         return;
-    if (found->second.joined)
-        state_->phones[found->second.phone].connection.reset();
-    state_->connections.erase(found);
+    if (found->second.joined) {
+        Phone& phone = state.phones[found->second.phone];
+        phone.connection.reset();
+        if (left)
+            phone.lastHeard = std::min(phone.lastHeard, now - state.limits.silentAfter);
+    }
+    state.connections.erase(found);
+    state.tellIfAllVoted(now, out);
 }
 
 void HallRules::tick(Millis now, Outbox& out) {
@@ -314,16 +359,23 @@ void HallRules::tick(Millis now, Outbox& out) {
     }
     for (const ConnectionId id : closing)
         state.drop(id, out);
+    state.tellIfAllVoted(now, out);
 }
 
 void HallRules::apply(const GameEvent& event, Millis now, Outbox& out) {
     State& state = *state_;
-    if (const auto* shown = std::get_if<QuestionShown>(&event))
+    if (std::holds_alternative<QuestionBegins>(event)) {
+        state.vote.showingResults = false;
+        state.showingBoard = false;
+    } else if (const auto* shown = std::get_if<QuestionShown>(&event)) {
         state.open(*shown, now, out);
-    else if (std::holds_alternative<AnswerTaken>(event))
+    } else if (std::holds_alternative<VoteClosed>(event)) {
         state.close(out);
-    else if (const auto* verdict = std::get_if<Verdict>(&event))
+    } else if (const auto* verdict = std::get_if<Verdict>(&event)) {
         state.judge(*verdict, out);
+    } else if (std::holds_alternative<BoardShown>(event)) {
+        state.showBoard(out);
+    }
 }
 
 HallView HallRules::view(Millis now) const {
@@ -339,13 +391,12 @@ HallView HallRules::view(Millis now) const {
             ++view.votes[std::size_t(phone.choice - 1)];
         }
     }
-    view.showingVote = state.vote.judged;
+    view.showingVote = state.vote.showingResults;
     view.rightAnswer = state.vote.rightAnswer;
     if (!view.showingVote)
         view.votes = {};
     view.showingBoard = state.showingBoard;
-    if (view.showingBoard)
-        view.board = state.board();
+    view.board = state.board();
     return view;
 }
 

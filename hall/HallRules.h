@@ -41,8 +41,10 @@ class HallRules {
     void connected(ConnectionId connection, const std::string& address, Millis now);
     // One text message from the connection.
     void received(ConnectionId connection, std::string_view text, Millis now, Outbox& out);
-    // The connection is gone; its phone keeps its name and points for the run.
-    void disconnected(ConnectionId connection, Millis now);
+    // The connection is gone; its phone keeps its name and points for the
+    // run. A phone whose page `left` (it closed the channel) no longer counts
+    // at once; one that vanished counts until it has been silent too long.
+    void disconnected(ConnectionId connection, Millis now, Outbox& out, bool left = false);
     // Time passes: closes connections that did not join in time and those silent too long.
     void tick(Millis now, Outbox& out);
     // The game showed something.

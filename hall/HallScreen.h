@@ -1,8 +1,10 @@
-// What the big screen shows of the hall, as one vertical strip: how to join
-// (a QR code, the address and the room code), how many phones are in, and
-// then, by the moment, how many have voted, how the room voted, or the
-// leaderboard. Laid out for a strip beside the full-screen scene (about
-// 400 x 1080) or a window of its own (about 420 x 700), at any size between.
+// What the big screen shows of the hall. The strip: how to join (a QR code,
+// the address and the room code), how many phones are in, and then, by the
+// moment, the vote's countdown, that voting closed, or how the room voted.
+// The board: the run's ten best after a game, over the whole area it is
+// given (the full screen, or the hall's window). Laid out for a strip beside
+// the full-screen scene (about 400 x 1080) or a window of its own (about
+// 420 x 700), at any size between.
 #pragma once
 
 #include "hall/HallView.h"
@@ -14,11 +16,23 @@ class QPainter;
 
 namespace hall {
 
+// Where the room is in a question, as the game's side of the hall knows it.
+enum class VoteMoment {
+    None,    // joining, or a question's banner: nothing below the count
+    Open,    // the room votes
+    Closed,  // voting closed; the verdict is not in yet
+    Results, // after the verdict until the next question's banner: the room's vote
+};
+
 struct HallScreenContent {
     QString pageAddress;  // what the QR code carries: the page with the room in it
     QString shownAddress; // what is written under the code for typing in
     QString roomCode;     // empty when there is no network to join over
-    HallView view;
+    HallView view;        // the room as the network last published it
+    VoteMoment moment = VoteMoment::None;
+    int secondsLeft = 0;            // while Open: the countdown, whole seconds; 0: until the contestant's key
+    bool contestantWaiting = false; // while Open: the contestant answered and waits for the room
+    bool boardShown = false;        // after a game, until hidden or the next game
 };
 
 // Fills `area` with the strip: black, with the game's orange and white
@@ -26,5 +40,10 @@ struct HallScreenContent {
 // as plain text on one line, cut with an ellipsis where they do not fit.
 // Nothing is drawn outside `area`.
 void paintHall(QPainter& painter, QRectF area, const HallScreenContent& content);
+
+// Fills `area` with the board of `view`: the ten best of the run, their
+// points and this game's points in words, in text at least 1/27 of the
+// area's height. Nothing is drawn outside `area`.
+void paintBoard(QPainter& painter, QRectF area, const HallView& view);
 
 } // namespace hall

@@ -17,15 +17,16 @@ struct BoardLine {
 };
 
 struct HallView {
-    int phones = 0; // joined and not silent
+    int phones = 0; // joined and not gone
     bool votingOpen = false;
     int voted = 0; // while voting is open: how many, never how
-    // After a verdict until the next question opens: the room's vote.
+    // After a verdict until the next question begins: the room's vote.
     bool showingVote = false;
     std::array<int, 4> votes{};
     int rightAnswer = 0;
-    // After a game: the ten best of the run.
+    // From the board's coming after a game until the next question begins.
     bool showingBoard = false;
+    // The ten best of the run, as the last verdict left them.
     std::vector<BoardLine> board;
 
     bool operator==(const HallView&) const = default;

@@ -1,5 +1,5 @@
-// Where the hall's rules put what goes out to the phones; the server carries
-// it over the network.
+// Where the hall's rules put what goes out: to the phones, which the server
+// carries over the network, and back to the game.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,8 @@ class Outbox {
     virtual void send(ConnectionId to, std::string text) = 0;
     // Closes `connection` once what was sent to it before has gone out.
     virtual void close(ConnectionId connection) = 0;
+    // Every phone in play has voted in vote `round`: the game may end it early.
+    virtual void allVoted(int round) = 0;
 };
 
 } // namespace hall

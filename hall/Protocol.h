@@ -12,12 +12,15 @@
 //   {"v":1,"type":"refused","reason":"неверный код"}   the page may try again
 //   {"v":1,"type":"full"}                               "зал полон"; the hall closes
 //   {"v":1,"type":"wait"}                               until the next question
-//   {"v":1,"type":"question","round":7,"number":3,"text":"...","answers":["","","",""],"choice":0}
-//       "round" numbers the votes of the run; "choice" is the phone's own (0: none yet)
+//   {"v":1,"type":"question","round":7,"number":3,"text":"...","answers":["","","",""],"choice":0,"left":20000}
+//       "round" numbers the votes of the run; "choice" is the phone's own (0: none yet);
+//       "left": the milliseconds the vote has left as it is sent (0: until the contestant
+//       answers), never an instant, since the phones' clocks differ from the hall's
 //   {"v":1,"type":"closed","round":7,"choice":2}        "Голосование закрыто"
-//   {"v":1,"type":"verdict","round":7,"right":3,"choice":2}
+//   {"v":1,"type":"verdict","round":7,"right":3,"choice":2}   until the next question or the board
 //   {"v":1,"type":"board","final":false,"top":[{"name":"","points":5,"game":2}],
-//       "you":{"place":4,"points":3,"game":1}}          after each game; "you" absent when not placed
+//       "you":{"place":4,"points":3,"game":1}}          when the board comes after a game;
+//                                                       "you" absent when not placed
 #pragma once
 
 namespace hall {

@@ -45,4 +45,8 @@ void pause(int ms) {
     Application::current().clock().pause(ms);
 }
 
+void pauseUntil(int ms, const std::function<bool()>& released) {
+    Application::current().clock().pauseUntil(ms, released);
+}
+
 } // namespace kit

@@ -54,5 +54,7 @@ class Application {
 
 // Pauses the running chain; see Clock::pause.
 void pause(int ms);
+// Pauses the running chain until `released` holds, for `ms` at most; see Clock::pauseUntil.
+void pauseUntil(int ms, const std::function<bool()>& released);
 
 } // namespace kit

@@ -58,8 +58,6 @@ PushButton& Form::add(const PushButtonSettings& settings) {
 }
 
 void Form::announce(const QString& lead, std::initializer_list<const Label*> labels) {
-    if (announcementListener_)
-        announcementListener_(lead, labels);
     // Costs nothing while no screen reader listens: no text is even put together.
     if (!QAccessible::isActive())
         return;
@@ -226,6 +224,13 @@ QImage Form::render(QSize screen) const {
 }
 
 void Form::paintFullScreen(QPainter& painter, QSize screen, QRect area) const {
+    if (cover_) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+        cover_(painter, QRect(QPoint(), screen));
+        painter.restore();
+        return;
+    }
     const SceneView view = fullScreenView(screen);
     paintThroughView(painter, view, settings_.clientSize, area,
                      [this](QPainter& scene, QRect client) { paint(scene, client); });
@@ -257,6 +262,12 @@ void Form::setSidePanel(std::function<void(QPainter&, QRect)> paint) {
 void Form::updateSidePanel() {
     if (fullScreen_ && sidePanel_)
         widget_->update(sidePanelArea(widget_->view(), widget_->size()));
+}
+
+void Form::setCover(std::function<void(QPainter&, QRect)> paint) {
+    cover_ = std::move(paint);
+    if (shown_ && fullScreen_)
+        widget_->repaint();
 }
 
 void Form::prepareFor(const QTransform& device) const {
@@ -294,7 +305,7 @@ void Form::closeRequested() {
 }
 
 const Control* Form::clickTargetAt(QPoint at) const {
-    if (!enabled_ || Application::current().loop().inChain())
+    if (!enabled_ || (fullScreen_ && cover_) || Application::current().loop().inChain())
         return nullptr;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const Control& control = **it;

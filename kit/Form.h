@@ -74,13 +74,6 @@ class Form {
     // focus stays; without a screen reader, nothing happens at all.
     void announce(const QString& lead, std::initializer_list<const Label*> labels = {});
     void announce(std::initializer_list<const Label*> labels) { announce(QString(), labels); }
-    // Hears every announcement as it is made, whether or not a screen reader
-    // listens: what the form shows, told in the order it appears.
-    using AnnouncementListener =
-        std::function<void(const QString& lead, std::initializer_list<const Label*> labels)>;
-    void setAnnouncementListener(AnnouncementListener listener) {
-        announcementListener_ = std::move(listener);
-    }
 
     // Handler of character keys that no shortcut took, typed without Ctrl or Alt.
     void setKeyHandler(std::function<void(QChar)> handler) { keyHandler_ = std::move(handler); }
@@ -143,6 +136,11 @@ class Form {
     void setSidePanel(std::function<void(QPainter&, QRect)> paint);
     // Something in the strip changed: repaint it when idle.
     void updateSidePanel();
+    // In full screen, a picture over the whole window, scene and side panel
+    // alike, painted by `paint` given the window's pixels; null takes it
+    // away. Either way the window is repainted at once. While it is up,
+    // clicks reach no control; keys go on as before. In a window nothing changes.
+    void setCover(std::function<void(QPainter&, QRect)> paint);
     // Scales the pictures for drawing under `device` now rather than at their
     // first paint, which may fall in a step whose time is counted.
     void prepareFor(const QTransform& device) const;
@@ -157,9 +155,9 @@ class Form {
     void closeRequested();
     void mouseClicked(QPoint at);
     // The control a click at `at` reaches now: the topmost visible clickable
-    // one, and none while the form takes no input or a chain runs (unlike a
-    // key, a click that comes then is not kept for later). The pointer shows
-    // a hand over it.
+    // one, and none while the form takes no input, is covered or a chain runs
+    // (unlike a key, a click that comes then is not kept for later). The
+    // pointer shows a hand over it.
     const Control* clickTargetAt(QPoint at) const;
 
     QWidget& widget();
@@ -185,8 +183,8 @@ class Form {
     std::vector<std::unique_ptr<PushButton>> buttons_;
     std::function<void(QChar)> keyHandler_;
     std::function<void(const Control*)> repaintListener_;
-    AnnouncementListener announcementListener_;
     std::function<void(QPainter&, QRect)> sidePanel_;
+    std::function<void(QPainter&, QRect)> cover_;
     std::unique_ptr<FormWidget> widget_;
     Form* modalOwner_ = nullptr; // while shown modally over it
     QString screenName_;

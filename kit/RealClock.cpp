@@ -54,14 +54,38 @@ qint64 RealClock::now() const {
     return elapsed_.elapsed();
 }
 
-void RealClock::pause(int ms) {
+qint64 RealClock::dueAfter(int ms) const {
     const qint64 nowNs = elapsed_.nsecsElapsed();
-    qint64 dueNs = documentedNs_.value_or(chainStartNs_.value_or(nowNs)) + ms * kNsPerMs;
-    if (nowNs - dueNs > kStallNs)
-        dueNs = nowNs;
+    const qint64 dueNs = documentedNs_.value_or(chainStartNs_.value_or(nowNs)) + ms * kNsPerMs;
+    return nowNs - dueNs > kStallNs ? nowNs : dueNs;
+}
+
+void RealClock::pause(int ms) {
+    const qint64 dueNs = dueAfter(ms);
     documentedNs_ = dueNs;
     ++pausing_;
     waitUntil(dueNs);
+    --pausing_;
+}
+
+// Waits as a pause does, but in steps of whatever happens meanwhile: a call
+// queued from another thread may release it. Released early, the chain goes
+// on from the release, the instant nobody could document beforehand.
+void RealClock::pauseUntil(int ms, const std::function<bool()>& released) {
+    const qint64 dueNs = dueAfter(ms);
+    ++pausing_;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    deadline.start(int(std::max<qint64>((dueNs - kEarlyNs - elapsed_.nsecsElapsed()) / kNsPerMs, 0)));
+    while (!released() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (released()) {
+        documentedNs_ = elapsed_.nsecsElapsed();
+    } else {
+        sleepUntil(dueNs);
+        documentedNs_ = dueNs;
+    }
     --pausing_;
 }
 

@@ -28,6 +28,7 @@ class RealClock : public Clock {
 
     qint64 now() const override;
     void pause(int ms) override;
+    void pauseUntil(int ms, const std::function<bool()>& released) override;
     void runUntil(const std::function<bool()>& done) override;
     void startTimer(Timer& timer) override;
     void stopTimer(Timer& timer) override;
@@ -40,6 +41,8 @@ class RealClock : public Clock {
         qint64 dueNs = 0; // the next tick's documented instant
     };
 
+    // The instant the running chain's next pause of `ms` is documented to end.
+    qint64 dueAfter(int ms) const;
     void waitUntil(qint64 dueNs);
     void sleepUntil(qint64 dueNs) const;
     void arm(Ticking& ticking);

@@ -51,6 +51,14 @@ void VirtualClock::pause(int ms) {
     now_ = end;
 }
 
+void VirtualClock::pauseUntil(int ms, const std::function<bool()>& released) {
+    const qint64 end = now_ + ms;
+    while (!released() && runNext(end)) {
+    }
+    if (!released())
+        now_ = end;
+}
+
 void VirtualClock::runUntil(const std::function<bool()>& done) {
     // A test that never ends the nested loop must not hang: give up a virtual day later.
     // Qt's own events (showing, activation, focus) are handled between happenings.

@@ -15,6 +15,7 @@ class VirtualClock : public Clock {
   public:
     qint64 now() const override { return now_; }
     void pause(int ms) override;
+    void pauseUntil(int ms, const std::function<bool()>& released) override;
     void runUntil(const std::function<bool()>& done) override;
     void startTimer(Timer& timer) override;
     void stopTimer(Timer& timer) override;

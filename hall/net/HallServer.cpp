@@ -7,10 +7,9 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
-#include <fcntl.h>
 
 namespace hall {
 
@@ -53,22 +52,20 @@ QString listenFailure(error_code error, const std::string& address, int port) {
 } // namespace
 
 struct HallServer::Network {
-    Network(std::unique_ptr<HallRules> rules, GameFeed& feed) : hub(std::move(rules)), feed(feed) {}
+    Network(std::unique_ptr<HallRules> rules, std::function<void(int)> allVotedToGame)
+        : hub(std::move(rules), std::move(allVotedToGame)) {}
 
     void accept();
     void tick();
-    void watchFeed();
 
     // Sessions refer to the hub and their slots to the count, so both outlive
     // the event loop, whose end destroys the sessions still open.
     Hub hub;
-    GameFeed& feed;
     int openConnections = 0;
     asio::io_context loop{1};
     tcp::acceptor acceptor{loop};
     asio::steady_timer acceptRetry{loop};
     asio::steady_timer ticker{loop};
-    asio::posix::stream_descriptor feedWake{loop};
     std::string address;
     int port = 0;
 };
@@ -102,23 +99,9 @@ void HallServer::Network::tick() {
     });
 }
 
-void HallServer::Network::watchFeed() {
-    feedWake.async_wait(asio::posix::descriptor_base::wait_read, [this](error_code error) {
-        if (error)
-            return;
-        // Emptied before the events are taken: a post after this leaves it
-        // readable, and the wait below, armed before the loop looks at the
-        // descriptor again, sees it.
-        feed.clearWake();
-        GameEvent event;
-        while (feed.take(event))
-            hub.apply(event);
-        watchFeed();
-    });
-}
-
 std::variant<std::unique_ptr<HallServer>, QString>
-HallServer::start(const ServerSettings& settings, std::unique_ptr<HallRules> rules, GameFeed& feed) {
+HallServer::start(const ServerSettings& settings, std::unique_ptr<HallRules> rules,
+                  std::function<void(int)> allVotedToGame) {
     error_code error;
     const asio::ip::address_v4 address = asio::ip::make_address_v4(settings.address, error);
     if (error)
@@ -127,7 +110,7 @@ HallServer::start(const ServerSettings& settings, std::unique_ptr<HallRules> rul
         if (port < 0 || port > 65535)
             return QStringLiteral("порт %1 — не номер порта").arg(port);
 
-    auto network = std::make_unique<Network>(std::move(rules), feed);
+    auto network = std::make_unique<Network>(std::move(rules), std::move(allVotedToGame));
     if (settings.port != 0) {
         error = listen(network->acceptor, {address, static_cast<unsigned short>(settings.port)});
         if (error)
@@ -147,15 +130,8 @@ HallServer::start(const ServerSettings& settings, std::unique_ptr<HallRules> rul
     network->address = address.to_string();
     network->port = network->acceptor.local_endpoint().port();
 
-    // A descriptor of its own, closed with the loop, on the feed's wake-up.
-    const int wake = fcntl(feed.wakeDescriptor(), F_DUPFD_CLOEXEC, 0);
-    if (wake < 0)
-        return QStringLiteral("нет свободного дескриптора для связи с игрой");
-    network->feedWake.assign(wake);
-
     network->accept();
     network->tick();
-    network->watchFeed();
     return std::unique_ptr<HallServer>(new HallServer(std::move(network)));
 }
 
@@ -165,6 +141,10 @@ HallServer::HallServer(std::unique_ptr<Network> network)
 HallServer::~HallServer() {
     network_->loop.stop();
     thread_.join();
+}
+
+void HallServer::post(GameEvent event) {
+    asio::post(network_->loop, [hub = &network_->hub, event = std::move(event)] { hub->apply(event); });
 }
 
 int HallServer::port() const {

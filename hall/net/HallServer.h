@@ -4,11 +4,12 @@
 // latest snapshot of the room from any thread without waiting for it.
 #pragma once
 
-#include "hall/GameFeed.h"
+#include "hall/GameEvents.h"
 #include "hall/HallRules.h"
 #include "hall/HallView.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,13 +26,20 @@ struct ServerSettings {
 
 class HallServer {
   public:
-    // A running server, or one line that says why the port could not be opened.
+    // A running server, or one line that says why the port could not be
+    // opened. `allVotedToGame` is called on the server's thread when every
+    // phone in play has voted; it must hand that over without waiting.
     static std::variant<std::unique_ptr<HallServer>, QString>
-    start(const ServerSettings& settings, std::unique_ptr<HallRules> rules, GameFeed& feed);
+    start(const ServerSettings& settings, std::unique_ptr<HallRules> rules,
+          std::function<void(int round)> allVotedToGame);
     // Stops the thread and closes every connection.
     ~HallServer();
     HallServer(const HallServer&) = delete;
     HallServer& operator=(const HallServer&) = delete;
+
+    // From the game's thread: what the game shows, handed to the server's
+    // thread in order. It never waits for that thread beyond a brief lock.
+    void post(GameEvent event);
 
     int port() const;
     const std::string& address() const;

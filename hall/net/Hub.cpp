@@ -50,8 +50,9 @@ void traceCounted(int voted) {
 
 } // namespace
 
-Hub::Hub(std::unique_ptr<HallRules> rules)
-    : rules_(std::move(rules)), view_(std::make_shared<const HallView>(rules_->view(now()))) {
+Hub::Hub(std::unique_ptr<HallRules> rules, std::function<void(int)> allVotedToGame)
+    : rules_(std::move(rules)), allVotedToGame_(std::move(allVotedToGame)),
+      view_(std::make_shared<const HallView>(rules_->view(now()))) {
     if (kTracing)
         std::fprintf(stderr, "hall room %s\n", qPrintable(rules_->roomCode()));
 }
@@ -69,9 +70,9 @@ void Hub::received(ConnectionId connection, std::string_view text) {
     publish();
 }
 
-void Hub::closed(ConnectionId connection) {
+void Hub::closed(ConnectionId connection, bool left) {
     phones_.erase(connection);
-    rules_->disconnected(connection, now());
+    rules_->disconnected(connection, now(), *this, left);
     publish();
 }
 
@@ -104,6 +105,11 @@ void Hub::close(ConnectionId connection) {
         return;
     if (const std::shared_ptr<PhoneSession> session = found->second.lock())
         session->closeAfterQueued();
+}
+
+void Hub::allVoted(int round) {
+    if (allVotedToGame_)
+        allVotedToGame_(round);
 }
 
 void Hub::publish() {

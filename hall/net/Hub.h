@@ -10,6 +10,7 @@
 #include "hall/Outbox.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,17 +22,21 @@ class PhoneSession;
 
 class Hub final : public Outbox {
   public:
-    explicit Hub(std::unique_ptr<HallRules> rules);
+    // `allVotedToGame` carries the rules' word that every phone has voted
+    // back to the game; called on this thread, it must not wait.
+    Hub(std::unique_ptr<HallRules> rules, std::function<void(int round)> allVotedToGame);
 
     // A phone's live channel is open: its number, never given before.
     ConnectionId opened(std::weak_ptr<PhoneSession> session, const std::string& address);
     void received(ConnectionId connection, std::string_view text);
-    void closed(ConnectionId connection);
+    // `left`: the page closed the channel itself.
+    void closed(ConnectionId connection, bool left);
     void tick();
     void apply(const GameEvent& event);
 
     void send(ConnectionId to, std::string text) override;
     void close(ConnectionId connection) override;
+    void allVoted(int round) override;
 
     // From any thread.
     std::shared_ptr<const HallView> view() const { return view_.load(); }
@@ -40,6 +45,7 @@ class Hub final : public Outbox {
     void publish();
 
     std::unique_ptr<HallRules> rules_;
+    std::function<void(int)> allVotedToGame_;
     std::unordered_map<ConnectionId, std::weak_ptr<PhoneSession>> phones_;
     ConnectionId lastConnection_ = 0;
     std::atomic<std::shared_ptr<const HallView>> view_;

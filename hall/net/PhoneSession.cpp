@@ -42,7 +42,8 @@ void PhoneSession::read() {
 
 void PhoneSession::onRead(beast::error_code error) {
     if (error) {
-        hub_.closed(connection_);
+        // The page closed the channel itself: it has left, not vanished.
+        hub_.closed(connection_, error == websocket::error::closed);
         return;
     }
     // The channel carries text alone.

@@ -6,6 +6,8 @@
 const LETTERS = ['A', 'B', 'C', 'D'];
 const STORE_KEY = 'brannovik.hall';
 const PING_EVERY_MS = 20000;
+// How often the countdown is looked at; it shows whole seconds.
+const COUNTDOWN_EVERY_MS = 250;
 const RETRY_DELAYS_MS = [1000, 2000, 4000, 8000, 10000];
 const VIEWS = ['join-view', 'wait-view', 'question-view', 'board-view', 'full-view'];
 
@@ -22,7 +24,8 @@ let pingTimer = 0, retryTimer = 0, retries = 0;
 let joined = false; // the room took this phone on the open socket
 let halted = false; // the room said it is full: wait for the user before trying again
 let joinRequest = null; // {code, name, token?}: sent whenever a socket opens
-let question = null; // {round, number, text, answers, choice, phase: open|closed|verdict, right}
+let question = null; // {round, number, text, answers, choice, phase: open|closed|verdict, right, endsAt}
+let countdownTimer = 0;
 
 // The remembered place in the room survives reloads, not other runs. Storage
 // may be blocked or spoilt: then the page simply asks for the name again.
@@ -163,6 +166,7 @@ function onJoined(message) {
 
 function onWait() {
   question = null;
+  renderCountdown();
   showView('wait-view', 'Ждём следующий вопрос…');
 }
 
@@ -190,11 +194,27 @@ function onRetry() {
   connect();
 }
 
+// The hall sends what is left of the vote, never an instant: this phone's
+// clock need not agree with the hall's. 0 means until the contestant answers.
 function onQuestion(message) {
   const answers = Array.isArray(message.answers) ? message.answers : [];
+  const left = Number.isFinite(message.left) && message.left > 0 ? Math.min(message.left, 600000) : 0;
   question = { round: int(message.round), number: int(message.number), text: str(message.text),
-    answers: LETTERS.map((_, i) => str(answers[i])), choice: answerIndex(message.choice), phase: 'open', right: 0 };
+    answers: LETTERS.map((_, i) => str(answers[i])), choice: answerIndex(message.choice), phase: 'open', right: 0,
+    endsAt: left ? performance.now() + left : 0 };
   renderQuestion();
+}
+
+// Whole seconds left, shown while the vote is open; the timer runs only then.
+function renderCountdown() {
+  const endsAt = question?.phase === 'open' ? question.endsAt : 0;
+  const seconds = endsAt ? Math.max(0, Math.ceil((endsAt - performance.now()) / 1000)) : 0;
+  setText('countdown', seconds ? `Осталось: ${seconds} с` : '');
+  if (seconds && !countdownTimer) countdownTimer = setInterval(renderCountdown, COUNTDOWN_EVERY_MS);
+  if (!seconds && countdownTimer) {
+    clearInterval(countdownTimer);
+    countdownTimer = 0;
+  }
 }
 
 // Closing and the verdict name the round; a phone that joined late has no
@@ -232,6 +252,7 @@ function renderQuestion() {
   });
   setText('right-answer', q.right ? `Правильный ответ: ${LETTERS[q.right - 1]}` : '');
   $('question-hint').hidden = q.phase !== 'open' || q.answers.length === 0;
+  renderCountdown();
   showView('question-view', ...questionStatus(q));
 }
 
@@ -257,6 +278,7 @@ function onBoard(message) {
     ? `Ваше место: ${int(you.place)} · очков: ${int(you.points)}, за эту игру: ${int(you.game)}`
     : 'Вашего имени нет в таблице.';
   question = null;
+  renderCountdown();
   showView('board-view', message.final === true ? 'Игры окончены' : 'Ждём следующую игру…');
 }
 

@@ -18,6 +18,7 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         bool hall = false;
         QString hallAddress = {};
         int hallPort = 0;
+        int hallTime = 20;
     } cases[] = {
         {{}, Action::Play, {}},
         {{"set.csv"}, Action::Play, "set.csv"},
@@ -45,6 +46,9 @@ TEST(CommandLine, EachFormAsksForItsAction) {
          true,
          "0.0.0.0",
          8090},
+        {{"--hall", "--hall-time", "0"}, Action::Play, {}, false, false, {}, true, {}, 0, 0},
+        {{"--hall", "--hall-time=5"}, Action::Play, {}, false, false, {}, true, {}, 0, 5},
+        {{"--hall", "--hall-time", "120"}, Action::Play, {}, false, false, {}, true, {}, 0, 120},
     };
     for (const auto& c : cases) {
         const app::Command command = app::parseCommandLine(QStringList{"brannovik"} + c.arguments);
@@ -57,6 +61,9 @@ TEST(CommandLine, EachFormAsksForItsAction) {
         EXPECT_EQ(command.hall, c.hall) << where;
         EXPECT_EQ(command.hallAddress, c.hallAddress) << where;
         EXPECT_EQ(command.hallPort, c.hallPort) << where;
+        if (c.hall) {
+            EXPECT_EQ(command.hallTime, c.hallTime) << where;
+        }
     }
 }
 
@@ -82,6 +89,12 @@ TEST(CommandLine, WhatMakesNoSenseIsRefusedWithOneClearReason) {
         {{"--hall=1"}, "у «--hall» не бывает значения"},
         {{"--hall-port", "8080"}, "--hall-port — только вместе с --hall"},
         {{"--hall-address", "127.0.0.1"}, "--hall-address — только вместе с --hall"},
+        {{"--hall-time", "20"}, "--hall-time — только вместе с --hall"},
+        {{"--hall", "--hall-time", "4"}, "время голосования — 0 или от 5 до 120 секунд, а не «4»"},
+        {{"--hall", "--hall-time", "1"}, "время голосования — 0 или от 5 до 120 секунд, а не «1»"},
+        {{"--hall", "--hall-time", "121"}, "время голосования — 0 или от 5 до 120 секунд, а не «121»"},
+        {{"--hall", "--hall-time", "-5"}, "время голосования — 0 или от 5 до 120 секунд, а не «-5»"},
+        {{"--hall", "--hall-time", "20s"}, "время голосования — 0 или от 5 до 120 секунд, а не «20s»"},
         {{"--hall", "--hall-port", "0"}, "порт — число от 1 до 65535, а не «0»"},
         {{"--hall", "--hall-port", "65536"}, "порт — число от 1 до 65535, а не «65536»"},
         {{"--hall", "--hall-port", "80a"}, "порт — число от 1 до 65535, а не «80a»"},

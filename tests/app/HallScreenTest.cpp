@@ -1,6 +1,7 @@
 // What the big screen shows of the hall: the strip in each of the room's
-// moments at the two sizes it is made for, its QR code crisp at any scale, and
-// the hall's window following the room's view.
+// moments at the sizes it is made for, its QR code crisp at any scale and
+// never smaller for the rows below it; the board, legible from the back of a
+// classroom at any size; the hall's window following the room's view.
 #include "hall/HallScreen.h"
 #include "hall/HallWindow.h"
 #include "hall/QrCode.h"
@@ -9,6 +10,7 @@
 #include "support/Golden.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -16,16 +18,46 @@
 
 namespace {
 
-using hall::BoardLine;
 using hall::HallScreenContent;
 using hall::HallView;
+using hall::VoteMoment;
 
 const QString kPageAddress = QStringLiteral("http://192.168.1.5:8080/?room=4821");
 const QSize kWindow(420, 700);
 const QSize kStrip(400, 1080);
+// What the game's form leaves the strip beside its scene on a 1024 x 768 screen.
+const QSize kNarrowStrip(256, 768);
 
-HallScreenContent joinable(HallView view) {
-    return {kPageAddress, QStringLiteral("http://192.168.1.5:8080"), QStringLiteral("4821"), std::move(view)};
+HallScreenContent joinable(HallView view, VoteMoment moment = VoteMoment::None) {
+    return {kPageAddress, QStringLiteral("http://192.168.1.5:8080"), QStringLiteral("4821"), std::move(view),
+            moment};
+}
+
+HallScreenContent open(int secondsLeft, bool contestantWaiting) {
+    HallScreenContent content = joinable({.phones = 27, .votingOpen = true, .voted = 14}, VoteMoment::Open);
+    content.secondsLeft = secondsLeft;
+    content.contestantWaiting = contestantWaiting;
+    return content;
+}
+
+HallView verdict() {
+    return {.phones = 45, .showingVote = true, .votes = {12, 3, 30, 0}, .rightAnswer = 3};
+}
+
+// The strip in each moment, by the name its golden images take.
+struct Moment {
+    const char* name;
+    HallScreenContent content;
+};
+
+std::vector<Moment> moments() {
+    return {
+        {"joining", joinable({.phones = 3})},
+        {"open-countdown", open(12, false)},
+        {"open-waiting", open(7, true)},
+        {"closed", joinable({.phones = 27, .voted = 25}, VoteMoment::Closed)},
+        {"results", joinable(verdict(), VoteMoment::Results)},
+    };
 }
 
 QImage render(const HallScreenContent& content, QSize size) {
@@ -36,63 +68,255 @@ QImage render(const HallScreenContent& content, QSize size) {
     return image;
 }
 
-HallView verdict() {
-    return {.phones = 45, .showingVote = true, .votes = {12, 3, 30, 0}, .rightAnswer = 3};
+QImage renderBoard(const HallView& view, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    hall::paintBoard(painter, QRectF(QPointF(), size), view);
+    return image;
 }
 
-// Eleven lines, best first: the strip shows ten. Names are anyone's text.
+QString goldenName(const char* what, QSize size) {
+    return QStringLiteral("hall-%1-%2x%3").arg(QLatin1String(what)).arg(size.width()).arg(size.height());
+}
+
+// Eleven lines, best first: the board shows ten. Names are anyone's text.
 HallView board() {
     HallView view{.phones = 12, .showingBoard = true};
     view.board = {{QStringLiteral("Константин Константинопольский-Старший"), 1250, 250},
-                  {QStringLiteral("<b>Ира</b>"), 900, 0},
-                  {QStringLiteral("Tom & Jerry"), 640, 40},
+                  {QStringLiteral("<b>Ира</b>"), 902, 0},
+                  {QStringLiteral("Tom & Jerry"), 641, 41},
                   {QStringLiteral("Маша"), 300, 300},
-                  {QStringLiteral("Маша 2"), 125, 5},
-                  {QStringLiteral("Петя"), 100, 0},
+                  {QStringLiteral("Маша 2"), 124, 4},
+                  {QStringLiteral("Петя"), 112, 0},
                   {QStringLiteral("Оля"), 40, 40},
-                  {QStringLiteral("Дима"), 20, 20},
-                  {QStringLiteral("Лёша"), 10, 0},
-                  {QStringLiteral("Вика"), 5, 5},
+                  {QStringLiteral("Дима"), 21, 21},
+                  {QStringLiteral("Лёша"), 11, 0},
+                  {QStringLiteral("Вика"), 1, 1},
                   {QStringLiteral("Одиннадцатый"), 1, 1}};
     return view;
 }
 
 TEST(HallScreen, LooksAsDesignedInEachMoment) {
+    for (const Moment& moment : moments())
+        for (const QSize size : {kWindow, kStrip, kNarrowStrip})
+            EXPECT_EQ(testing_support::compareWithGolden(render(moment.content, size),
+                                                         goldenName(moment.name, size)),
+                      QString());
+    EXPECT_EQ(testing_support::compareWithGolden(render({.view = {.phones = 0}}, kWindow),
+                                                 goldenName("no-network", kWindow)),
+              QString());
+}
+
+// The board is drawn over the whole screen or window, never in the strip;
+// results wait for the room's vote showing that voting closed.
+TEST(HallScreen, DrawsTheSameAsAnotherMoment) {
+    HallScreenContent boardShown = joinable(board());
+    boardShown.boardShown = true;
+    const HallView waitingForVote{.phones = 27, .voted = 25};
     const struct {
-        const char* golden;
+        const char* what;
         HallScreenContent content;
-        QSize size;
+        HallScreenContent sameAs;
     } cases[] = {
-        {"hall-joining-420x700", joinable({.phones = 3}), kWindow},
-        {"hall-voting-400x1080", joinable({.phones = 27, .votingOpen = true, .voted = 14}), kStrip},
-        {"hall-verdict-420x700", joinable(verdict()), kWindow},
-        {"hall-verdict-400x1080", joinable(verdict()), kStrip},
-        {"hall-board-420x700", joinable(board()), kWindow},
-        {"hall-board-400x1080", joinable(board()), kStrip},
-        {"hall-no-network-420x700", {.view = {.phones = 0}}, kWindow},
+        {"the board shown", boardShown, joinable({.phones = 12})},
+        {"results before the vote is in", joinable(waitingForVote, VoteMoment::Results),
+         joinable(waitingForVote, VoteMoment::Closed)},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(
-            testing_support::compareWithGolden(render(c.content, c.size), QString::fromLatin1(c.golden)),
-            QString())
-            << c.golden;
+        EXPECT_TRUE(render(c.content, kWindow) == render(c.sameAs, kWindow)) << c.what;
 }
 
 TEST(HallScreen, DrawsOnlyInItsAreaWhereverItLies) {
-    const HallScreenContent content = joinable(board());
-    QImage beside(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
-    beside.fill(Qt::magenta);
-    const QRect area(QPoint(1520, 0), kStrip);
-    {
-        QPainter painter(&beside);
-        hall::paintHall(painter, area, content);
+    const auto drawnBeside = [](const std::function<void(QPainter&, QRect)>& paint, const QImage& alone) {
+        QImage beside(QSize(1920, 1080), QImage::Format_ARGB32_Premultiplied);
+        beside.fill(Qt::magenta);
+        const QRect area(QPoint(1520, 0), alone.size());
+        {
+            QPainter painter(&beside);
+            paint(painter, area);
+        }
+        EXPECT_TRUE(beside.copy(area) == alone) << "drawn differently beside a scene";
+        QPainter(&beside).fillRect(area, Qt::magenta);
+        QImage untouched(beside.size(), beside.format());
+        untouched.fill(Qt::magenta);
+        EXPECT_TRUE(beside == untouched) << "drawn outside its area";
+    };
+    const HallScreenContent results = joinable(verdict(), VoteMoment::Results);
+    drawnBeside([&](QPainter& painter, QRect area) { hall::paintHall(painter, area, results); },
+                render(results, kStrip));
+    drawnBeside([](QPainter& painter, QRect area) { hall::paintBoard(painter, area, board()); },
+                renderBoard(board(), kStrip));
+}
+
+// The longest run of white pixels along a row: the QR code's quiet zone.
+int widestWhiteRun(const QImage& image) {
+    int widest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0, run = 0; x < image.width(); ++x) {
+            run = image.pixel(x, y) == qRgb(255, 255, 255) ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+    return widest;
+}
+
+// Phones read the code from across the room: whatever the moment, it is
+// never smaller than before the moments had rows of their own below it.
+TEST(HallScreen, TheQrCodeKeepsItsSizeInEveryMoment) {
+    const struct {
+        const char* where;
+        QSize size;
+        bool besideScene; // the strip the form leaves right of its full-screen scene on a screen this size
+        int leastSide;
+    } cases[] = {
+        {"the hall's window", kWindow, false, 380},
+        {"a strip 400 x 1080", kStrip, false, 365},
+        {"beside the scene on a 1920 x 1080 screen", {1920, 1080}, true, 440},
+        {"beside the scene on a 1024 x 768 screen", {1024, 768}, true, 234},
+    };
+    for (const auto& c : cases)
+        for (const Moment& moment : moments()) {
+            QImage drawn;
+            if (c.besideScene) {
+                kit::Form form({.name = "Form1", .caption = "game", .clientSize = {777, 570}});
+                form.setSidePanel(
+                    [&](QPainter& painter, QRect strip) { hall::paintHall(painter, strip, moment.content); });
+                drawn = form.render(c.size);
+            } else {
+                drawn = render(moment.content, c.size);
+            }
+            EXPECT_GE(widestWhiteRun(drawn), c.leastSide) << c.where << ", " << moment.name;
+        }
+}
+
+// The texts a painter drew, as its paint engine is given them.
+struct DrawnText {
+    QString text;
+    int pixelSize;
+    QRectF box; // from the line's top to its bottom, as wide as the text
+};
+
+// A paint device that draws nothing and keeps the texts drawn on it.
+class TextRecorder final : public QPaintDevice {
+  public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    const std::vector<DrawnText>& texts() const { return engine_.texts; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96; // dots an inch; nothing else is asked for drawing text
+        }
     }
-    EXPECT_TRUE(beside.copy(area) == render(content, kStrip)) << "the strip drawn beside a scene";
-    QImage outside = beside;
-    QPainter(&outside).fillRect(area, Qt::magenta);
-    QImage untouched(beside.size(), beside.format());
-    untouched.fill(Qt::magenta);
-    EXPECT_TRUE(outside == untouched) << "drawn outside its area";
+
+  private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            texts.push_back(
+                {item.text(), item.font().pixelSize(),
+                 QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent())});
+        }
+        Type type() const override { return User; }
+
+        std::vector<DrawnText> texts;
+    };
+
+    mutable Engine engine_;
+    QSize size_;
+};
+
+std::vector<DrawnText> boardTexts(const HallView& view, QRectF area) {
+    TextRecorder recorder(QSize(2000, 2000));
+    {
+        QPainter painter(&recorder);
+        hall::paintBoard(painter, area, view);
+    }
+    return recorder.texts();
+}
+
+QStringList textsOf(const std::vector<DrawnText>& drawn) {
+    QStringList texts;
+    for (const DrawnText& text : drawn)
+        texts << text.text;
+    return texts;
+}
+
+TEST(HallBoard, LooksAsDesignedFullScreenAndInTheWindow) {
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768), kWindow})
+        EXPECT_EQ(testing_support::compareWithGolden(renderBoard(board(), size), goldenName("board", size)),
+                  QString());
+}
+
+// Read from the back of a classroom: no text smaller than a 27th of the
+// height, whatever the area's shape (the hall's window goes down to 300 x
+// 500), every one whole inside the area and clear of the others.
+TEST(HallBoard, EveryTextIsLargeInsideTheAreaAndClearOfTheOthers) {
+    const QRectF areas[] = {{0, 0, 1920, 1080}, {0, 0, 1024, 768}, {30, 40, 420, 700},
+                            {0, 0, 300, 500},   {0, 0, 300, 1400}, {0, 0, 1600, 400}};
+    for (const QRectF& area : areas)
+        for (const HallView& view : {board(), HallView{}}) {
+            const std::vector<DrawnText> drawn = boardTexts(view, area);
+            ASSERT_FALSE(drawn.empty());
+            for (auto text = drawn.begin(); text != drawn.end(); ++text) {
+                const std::string what = QStringLiteral("%1 in %2 x %3")
+                                             .arg(text->text)
+                                             .arg(area.width())
+                                             .arg(area.height())
+                                             .toStdString();
+                EXPECT_GE(text->pixelSize, area.height() / 27) << what;
+                EXPECT_TRUE(area.contains(text->box)) << what;
+                for (auto other = std::next(text); other != drawn.end(); ++other)
+                    EXPECT_FALSE(text->box.intersects(other->box))
+                        << what << " over " << other->text.toStdString();
+            }
+        }
+}
+
+TEST(HallBoard, TellsThePointsInWords) {
+    const struct {
+        int points;
+        int gamePoints;
+        const char* inWords;
+        const char* gameInWords;
+    } cases[] = {
+        {1, 1, "1 очко", "+1 за эту игру"},        {2, 0, "2 очка", "0 за эту игру"},
+        {4, 0, "4 очка", "0 за эту игру"},         {5, 0, "5 очков", "0 за эту игру"},
+        {11, 0, "11 очков", "0 за эту игру"},      {12, 0, "12 очков", "0 за эту игру"},
+        {14, 0, "14 очков", "0 за эту игру"},      {21, 0, "21 очко", "0 за эту игру"},
+        {22, 0, "22 очка", "0 за эту игру"},       {0, 0, "0 очков", "0 за эту игру"},
+        {111, 11, "111 очков", "+11 за эту игру"}, {1001, 300, "1001 очко", "+300 за эту игру"},
+    };
+    for (const auto& c : cases) {
+        HallView view;
+        view.board = {{QStringLiteral("Маша"), c.points, c.gamePoints}};
+        const QStringList texts = textsOf(boardTexts(view, QRectF(0, 0, 1920, 1080)));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.inWords))) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.gameInWords))) << texts.join(" | ").toStdString();
+    }
+}
+
+TEST(HallBoard, WithNobodyOnItSaysSo) {
+    EXPECT_EQ(textsOf(boardTexts(HallView{}, QRectF(0, 0, 1024, 768))),
+              QStringList({QStringLiteral("Таблица лидеров"), QStringLiteral("Пока никто не набрал очков")}));
 }
 
 // The device pixels a code drew over a grey image.
@@ -186,7 +410,7 @@ TEST(HallWindow, ShowsTheRoomsLatestViewAndRepaintsOnlyWhenItChanged) {
     const HallScreenContent start = joinable({});
     kit::Form game({.name = "Form1", .caption = "game", .clientSize = {777, 570}});
     hall::HallWindow window(
-        start, [&] { return published; }, game);
+        start, [&] { return published; }, [](HallScreenContent&) {}, game);
     EXPECT_FALSE(window.refresh()) << "nothing published yet";
     QWidget* shown = hallWindow();
     ASSERT_NE(shown, nullptr);
@@ -209,7 +433,8 @@ TEST(HallWindow, FollowsTheGameIntoFullScreenAndOut) {
     play.present(1);
     auto published = std::make_shared<const HallView>(HallView{.phones = 7, .votingOpen = true, .voted = 2});
     hall::HallWindow window(
-        joinable({}), [&] { return published; }, play.form.form);
+        joinable({}), [&] { return published; },
+        [](HallScreenContent& content) { content.moment = VoteMoment::Open; }, play.form.form);
     window.refresh();
     ASSERT_NE(hallWindow(), nullptr);
 
@@ -223,6 +448,37 @@ TEST(HallWindow, FollowsTheGameIntoFullScreenAndOut) {
     play.form.form.setFullScreen(false);
     window.refresh();
     EXPECT_NE(hallWindow(), nullptr);
+}
+
+// After a game the board covers the whole full screen, scene and strip, and
+// the hall's window in a window, until the game's side takes it away.
+TEST(HallWindow, TheBoardCoversTheFullScreenAndFillsTheWindowWhileItIsShown) {
+    testing_support::GamePlay play({.shown = true});
+    play.present(1);
+    const auto published = std::make_shared<const HallView>(board());
+    bool boardShown = false;
+    hall::HallWindow window(
+        joinable({}), [&] { return published; },
+        [&](HallScreenContent& content) { content.boardShown = boardShown; }, play.form.form);
+    const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    window.refresh();
+    boardShown = true;
+    EXPECT_TRUE(window.refresh());
+    ASSERT_NE(hallWindow(), nullptr);
+    EXPECT_TRUE(rgb(hallWindow()->grab().toImage()) == rgb(renderBoard(board(), kWindow)))
+        << "the board in the hall's window";
+
+    const QSize screen(1920, 1080);
+    play.form.form.setFullScreen(true);
+    window.refresh();
+    EXPECT_TRUE(rgb(play.form.form.render(screen)) == rgb(renderBoard(board(), screen)))
+        << "the board over the whole full screen";
+
+    boardShown = false;
+    EXPECT_TRUE(window.refresh());
+    EXPECT_TRUE(rgb(play.form.form.render(screen)) != rgb(renderBoard(board(), screen)))
+        << "the board is gone";
+    EXPECT_EQ(hallWindow(), nullptr) << "full screen, the hall's window stays hidden";
 }
 
 } // namespace

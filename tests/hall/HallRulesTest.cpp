@@ -20,16 +20,14 @@ struct RecordingOutbox : Outbox {
         sent[to].push_back(QJsonDocument::fromJson(QByteArray::fromStdString(text)).object());
     }
     void close(ConnectionId connection) override { closed.insert(connection); }
+    void allVoted(int round) override { allVotedRounds.push_back(round); }
+    std::vector<int> allVotedRounds;
 
     QJsonObject last(ConnectionId id) const { return sent.at(id).back(); }
     QString lastType(ConnectionId id) const {
         return sent.contains(id) ? last(id).value("type").toString() : QString();
     }
 };
-
-QuestionShown question(int number) {
-    return {number, QStringLiteral("Вопрос %1?").arg(number), {"один", "два", "три", "четыре"}};
-}
 
 class HallRulesTest : public ::testing::Test {
   protected:
@@ -50,9 +48,19 @@ class HallRulesTest : public ::testing::Test {
             now);
     }
     void play(const GameEvent& event, Millis now = 0) { rules.apply(event, now, out); }
+    // Shows question `number`, the run's next vote, lasting `voteMs` (0: until the contestant's answer).
+    void ask(int number, Millis now, int voteMs = 0) {
+        play(QuestionShown{.round = ++rounds_,
+                           .number = number,
+                           .question = QStringLiteral("Вопрос %1?").arg(number),
+                           .answers = {"один", "два", "три", "четыре"},
+                           .voteMs = voteMs},
+             now);
+    }
 
   private:
     int tokens_ = 0;
+    int rounds_ = 0;
 };
 
 TEST_F(HallRulesTest, JoinsWithTheRoomCodeAndNumbersATakenName) {
@@ -93,7 +101,7 @@ TEST_F(HallRulesTest, VotingOpensWithTheAnswersAndClosesWithTheContestantsAnswer
     vote(1, 2, 100);
     EXPECT_EQ(rules.view(100).voted, 0) << "no vote before the question";
 
-    play(question(1), 1000);
+    ask(1, 1000);
     EXPECT_EQ(out.lastType(1), "question");
     EXPECT_EQ(out.last(1).value("number").toInt(), 1);
     EXPECT_FALSE(out.last(1).contains("right")) << "the right answer never goes out before the verdict";
@@ -106,7 +114,7 @@ TEST_F(HallRulesTest, VotingOpensWithTheAnswersAndClosesWithTheContestantsAnswer
     EXPECT_FALSE(open.showingVote);
     EXPECT_EQ(open.votes, (std::array<int, 4>{})) << "how the room votes stays hidden while voting is open";
 
-    play(AnswerTaken{}, 2000);
+    play(VoteClosed{}, 2000);
     EXPECT_EQ(out.lastType(1), "closed");
     EXPECT_EQ(out.last(1).value("choice").toInt(), 3);
     vote(3, 1, 2001);
@@ -124,16 +132,16 @@ TEST_F(HallRulesTest, VotingOpensWithTheAnswersAndClosesWithTheContestantsAnswer
 
 TEST_F(HallRulesTest, ALateJoinerPlaysFromTheNextQuestion) {
     join(1, "Аня");
-    play(question(1), 0);
+    ask(1, 0);
     join(2, "Боря", 100);
     EXPECT_EQ(out.lastType(2), "wait");
     vote(2, 1, 200);
-    play(AnswerTaken{}, 300);
+    play(VoteClosed{}, 300);
     play(Verdict{1, false}, 400);
     EXPECT_EQ(out.lastType(2), "wait") << "no closing or verdict for a question it never saw";
     EXPECT_EQ(rules.view(400).votes[0], 0);
 
-    play(question(2), 500);
+    ask(2, 500);
     EXPECT_EQ(out.lastType(2), "question");
     vote(2, 4, 600, 2);
     EXPECT_EQ(rules.view(600).voted, 1);
@@ -142,12 +150,12 @@ TEST_F(HallRulesTest, ALateJoinerPlaysFromTheNextQuestion) {
 TEST_F(HallRulesTest, APhoneThatComesBackWithItsTokenKeepsItsNameAndPoints) {
     join(1, "Аня");
     const QString token = out.sent[1].front().value("token").toString();
-    play(question(1), 0);
+    ask(1, 0);
     vote(1, 2, 100);
-    rules.disconnected(1, 200); // a locked screen mid-vote: the vote stays
-    play(AnswerTaken{}, 300);
+    rules.disconnected(1, 200, out); // a locked screen mid-vote: the vote stays
+    play(VoteClosed{}, 300);
     play(Verdict{2, false}, 400);
-    play(question(2), 500);
+    ask(2, 500);
     vote(1, 1, 550, 2);
     EXPECT_EQ(rules.view(550).voted, 0) << "a gone connection votes no more";
 
@@ -156,8 +164,9 @@ TEST_F(HallRulesTest, APhoneThatComesBackWithItsTokenKeepsItsNameAndPoints) {
     EXPECT_EQ(out.sent[5][0].value("name").toString(), "Аня");
     EXPECT_EQ(out.lastType(5), "question") << "it is back in the open vote";
     vote(5, 3, 700, 2);
-    play(AnswerTaken{}, 800);
+    play(VoteClosed{}, 800);
     play(Verdict{3, true}, 900);
+    play(BoardShown{}, 950);
     const QJsonObject board = out.last(5);
     EXPECT_EQ(board.value("type").toString(), "board");
     EXPECT_EQ(board.value("you").toObject().value("points").toInt(), 2);
@@ -168,13 +177,14 @@ TEST_F(HallRulesTest, TheBoardRanksByPointsThenByTheTimeRightAnswersTook) {
     join(1, "Медленный");
     join(2, "Быстрый");
     join(3, "Мимо");
-    play(question(1), 0);
+    ask(1, 0);
     vote(1, 1, 4000);
     vote(2, 1, 1000);
     vote(3, 2, 10);
-    play(AnswerTaken{}, 5000);
+    play(VoteClosed{}, 5000);
     play(Verdict{1, true}, 6000);
-    const HallView view = rules.view(6000);
+    play(BoardShown{}, 6100);
+    const HallView view = rules.view(6100);
     ASSERT_TRUE(view.showingBoard);
     ASSERT_EQ(view.board.size(), 3u);
     EXPECT_EQ(view.board[0].name, "Быстрый");
@@ -184,10 +194,11 @@ TEST_F(HallRulesTest, TheBoardRanksByPointsThenByTheTimeRightAnswersTook) {
     EXPECT_FALSE(out.last(1).value("final").toBool());
 
     // The next game: points go on, the game's own start again.
-    play(question(1), 7000);
+    ask(1, 7000);
     vote(3, 4, 8500, 2);
-    play(AnswerTaken{}, 8600);
+    play(VoteClosed{}, 8600);
     play(Verdict{4, true}, 8700);
+    play(BoardShown{}, 8800);
     const QJsonArray top = out.last(3).value("top").toArray();
     EXPECT_EQ(top[0].toObject().value("name").toString(), "Быстрый");
     EXPECT_EQ(top[0].toObject().value("points").toInt(), 1);
@@ -199,21 +210,22 @@ TEST_F(HallRulesTest, TheBoardRanksByPointsThenByTheTimeRightAnswersTook) {
 TEST_F(HallRulesTest, TheSeventhGamesBoardIsTheFinalOne) {
     join(1, "Аня");
     for (int game = 1; game <= 7; ++game) {
-        play(question(1), game * 1000);
-        play(AnswerTaken{}, game * 1000 + 1);
+        ask(1, game * 1000);
+        play(VoteClosed{}, game * 1000 + 1);
         play(Verdict{1, true}, game * 1000 + 2);
+        play(BoardShown{}, game * 1000 + 3);
         EXPECT_EQ(out.last(1).value("final").toBool(), game == 7) << "game " << game;
     }
 }
 
 TEST_F(HallRulesTest, AJumpToAnotherQuestionLeavesTheOpenVoteWithoutAVerdict) {
     join(1, "Аня");
-    play(question(3), 0);
+    ask(3, 0);
     vote(1, 1, 100);
-    play(question(14), 200);
+    ask(14, 200);
     EXPECT_EQ(out.last(1).value("number").toInt(), 14);
     EXPECT_EQ(out.last(1).value("choice").toInt(), 0);
-    play(AnswerTaken{}, 300);
+    play(VoteClosed{}, 300);
     play(Verdict{1, false}, 400);
     EXPECT_EQ(rules.view(400).votes, (std::array<int, 4>{})) << "the earlier vote is not this question's";
 }
@@ -261,12 +273,12 @@ TEST_F(HallRulesTest, AMessageThatIsNotOfTheProtocolClosesThatConnectionOnly) {
 
 TEST_F(HallRulesTest, AFloodIsDroppedAndThreeSecondsOfItClose) {
     join(1, "Аня"); // the first message of its first second
-    play(question(1), 0);
+    ask(1, 0);
     for (int i = 0; i < 8; ++i)
         say(1, R"({"v":1,"type":"ping"})", 100);
     vote(1, 2, 100); // the tenth message of the second: taken
     vote(1, 3, 100); // the eleventh: dropped
-    play(AnswerTaken{}, 200);
+    play(VoteClosed{}, 200);
     EXPECT_EQ(out.last(1).value("choice").toInt(), 2);
     for (int i = 0; i < 20; ++i)
         say(1, R"({"v":1,"type":"ping"})", 1000 + i);
@@ -313,6 +325,64 @@ TEST_F(HallRulesTest, TheHallHoldsTwoHundredPhonesAndASilentOneFreesItsPlace) {
     EXPECT_TRUE(out.closed.contains(1)) << "silent for 60 s";
     EXPECT_EQ(rules.view(61'000).phones, 199);
     EXPECT_EQ(join(202, "Новый", 61'000), "Новый");
+}
+
+TEST_F(HallRulesTest, ATimedVoteTellsWhatIsLeftAndEndsEarlyOnceEveryPhoneInPlayVoted) {
+    join(1, "Аня");
+    join(2, "Боря");
+    join(3, "Вера");
+    ask(1, 1000, 20'000);
+    EXPECT_EQ(out.last(1).value("left").toInt(), 20'000);
+    rules.disconnected(3, 1200, out); // vanished: in play for 60 s
+    vote(1, 2, 1500);
+    vote(2, 1, 1600);
+    EXPECT_TRUE(out.allVotedRounds.empty()) << "a vanished phone keeps the vote open";
+
+    const QString token = out.sent[3].front().value("token").toString();
+    rules.connected(4, "10.0.0.1", 6000);
+    say(4, QStringLiteral(R"({"v":1,"type":"join","code":"1234","token":"%1"})").arg(token), 6000);
+    EXPECT_EQ(out.lastType(4), "question");
+    EXPECT_EQ(out.last(4).value("left").toInt(), 15'000) << "back mid-vote, it gets what is left";
+    vote(4, 3, 6500);
+    vote(4, 4, 6600); // a change of mind is no second word
+    EXPECT_EQ(out.allVotedRounds, std::vector<int>{1});
+}
+
+TEST_F(HallRulesTest, APageThatLeavesNoLongerCountsNorHoldsTheVote) {
+    join(1, "Аня");
+    join(2, "Боря");
+    ask(1, 0, 20'000);
+    vote(1, 2, 100);
+    rules.disconnected(2, 200, out, true);
+    EXPECT_EQ(rules.view(200).phones, 1) << "gone at once";
+    EXPECT_EQ(out.allVotedRounds, std::vector<int>{1});
+}
+
+TEST_F(HallRulesTest, OnlyATimedVoteWithPhonesToWaitForIsNotOverAtOnce) {
+    ask(1, 0, 20'000);
+    EXPECT_EQ(out.allVotedRounds, std::vector<int>{1}) << "no phone in play: nothing to wait for";
+    join(1, "Аня", 100);
+    ask(2, 200);
+    vote(1, 3, 300, 2);
+    EXPECT_EQ(out.allVotedRounds, std::vector<int>{1})
+        << "a vote until the contestant's answer never ends early";
+}
+
+TEST_F(HallRulesTest, TheLastVerdictStaysUntilTheBoardAndTheBarsUntilTheNextQuestion) {
+    join(1, "Аня");
+    ask(1, 0);
+    vote(1, 2, 100);
+    play(VoteClosed{}, 200);
+    play(Verdict{2, true}, 300);
+    EXPECT_EQ(out.lastType(1), "verdict");
+    EXPECT_FALSE(rules.view(300).showingBoard);
+    play(BoardShown{}, 4744);
+    EXPECT_EQ(out.lastType(1), "board");
+    EXPECT_TRUE(rules.view(4744).showingVote) << "the bars stay under the board";
+    play(QuestionBegins{1}, 9000);
+    const HallView next = rules.view(9000);
+    EXPECT_FALSE(next.showingVote);
+    EXPECT_FALSE(next.showingBoard);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -144,6 +145,12 @@ class PhoneClient {
         return error;
     }
     websocket::close_code closeCode() const { return websocket::close_code(socket_.reason().code); }
+    // Closes the channel as a page that goes away does.
+    beast::error_code leave() {
+        return await(
+            loop_, [&](auto done) { socket_.async_close(websocket::close_code::going_away, done); },
+            abandon());
+    }
 
   private:
     std::function<void()> abandon() {
@@ -164,7 +171,8 @@ class HallServerTest : public ::testing::Test {
     void start(HallLimits limits = {}) {
         auto rules = std::make_unique<HallRules>(
             QStringLiteral("1234"), [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
-        auto started = HallServer::start({"127.0.0.1", freePort()}, std::move(rules), feed);
+        auto started = HallServer::start({"127.0.0.1", freePort()}, std::move(rules),
+                                         [this](int round) { allVotedIn = round; });
         if (auto* failure = std::get_if<QString>(&started))
             FAIL() << failure->toStdString();
         server = std::move(std::get<std::unique_ptr<HallServer>>(started));
@@ -172,7 +180,7 @@ class HallServerTest : public ::testing::Test {
     int port() const { return server->port(); }
 
     asio::io_context loop;
-    GameFeed feed;
+    std::atomic<int> allVotedIn{0};
     std::unique_ptr<HallServer> server;
 };
 
@@ -270,19 +278,38 @@ TEST_F(HallServerTest, APhoneJoinsAndPlaysAlongWithTheGame) {
     EXPECT_EQ(phone.hearType(), "wait");
     EXPECT_TRUE(eventually([&] { return server->view()->phones == 1; }));
 
-    feed.post(QuestionShown{1, "Столица Норвегии?", {"Осло", "Берген", "Тромсё", "Нарвик"}});
+    server->post(QuestionShown{1, 1, "Столица Норвегии?", {"Осло", "Берген", "Тромсё", "Нарвик"}});
     const QJsonObject question = phone.hearJson();
     EXPECT_EQ(question.value("type"), "question");
     EXPECT_EQ(question.value("text"), "Столица Норвегии?");
     ASSERT_FALSE(phone.say(R"({"v":1,"type":"vote","round":1,"answer":1})"));
     EXPECT_TRUE(eventually([&] { return server->view()->voted == 1; }));
-    feed.post(AnswerTaken{});
-    feed.post(Verdict{1, false});
+    server->post(VoteClosed{});
+    server->post(Verdict{1, false});
     EXPECT_EQ(phone.hearType(), "closed");
     const QJsonObject verdict = phone.hearJson();
     EXPECT_EQ(verdict.value("type"), "verdict");
     EXPECT_EQ(verdict.value("choice"), 1);
     EXPECT_TRUE(eventually([&] { return server->view()->showingVote && server->view()->votes[0] == 1; }));
+}
+
+TEST_F(HallServerTest, APageThatLeavesIsOutOfTheCountAndTheLastVoteEndsTheVote) {
+    start();
+    PhoneClient staying(loop, port());
+    PhoneClient leaving(loop, port());
+    ASSERT_FALSE(staying.say(join("1234", "Маша")));
+    ASSERT_FALSE(leaving.say(join("1234", "Петя")));
+    EXPECT_TRUE(eventually([&] { return server->view()->phones == 2; }));
+    server->post(QuestionShown{.round = 1, .number = 1, .question = "?", .voteMs = 20'000});
+    EXPECT_EQ(staying.hearType(), "joined");
+    EXPECT_EQ(staying.hearType(), "wait");
+    const QJsonObject question = staying.hearJson();
+    EXPECT_GT(question.value("left").toInt(), 19'000);
+    ASSERT_FALSE(staying.say(R"({"v":1,"type":"vote","round":1,"answer":2})"));
+    EXPECT_TRUE(eventually([&] { return server->view()->voted == 1; }));
+    EXPECT_EQ(allVotedIn, 0);
+    ASSERT_FALSE(leaving.leave());
+    EXPECT_TRUE(eventually([&] { return server->view()->phones == 1 && allVotedIn == 1; }));
 }
 
 TEST_F(HallServerTest, WhatTheRulesSendBeforeClosingArrivesFirst) {
@@ -334,10 +361,9 @@ TEST_F(HallServerTest, StoppingClosesEveryConnection) {
 }
 
 TEST(HallServerStartTest, SaysWhyThePortCannotBeOpened) {
-    GameFeed feed;
     const auto startOn = [&](ServerSettings settings) {
         auto started = HallServer::start(
-            settings, std::make_unique<HallRules>("1234", [] { return std::string(); }), feed);
+            settings, std::make_unique<HallRules>("1234", [] { return std::string(); }), [](int) {});
         const QString* failure = std::get_if<QString>(&started);
         return failure ? failure->toStdString()
                        : "started on " + std::to_string(std::get<0>(started)->port());
