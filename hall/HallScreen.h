@@ -1,10 +1,8 @@
-// What the big screen shows of the hall. The strip: how to join (a QR code,
-// the address and the room code), how many phones are in, and then, by the
-// moment, the vote's countdown, that voting closed, or how the room voted.
-// The board: the run's ten best after a game, over the whole area it is
-// given (the full screen, or the hall's window). Laid out for a strip beside
-// the full-screen scene (about 400 x 1080) or a window of its own (about
-// 420 x 700), at any size between.
+// What the big screen shows of the hall beside the game: a strip with how to
+// join (a QR code, the address and the room code), how many phones are in,
+// and then, by the moment, the vote's countdown, that voting closed, or how
+// the room voted. Laid out for a strip beside the full-screen scene (about
+// 400 x 1080) or a window of its own (about 420 x 700), at any size between.
 #pragma once
 
 #include "hall/HallView.h"
@@ -40,10 +38,5 @@ struct HallScreenContent {
 // as plain text on one line, cut with an ellipsis where they do not fit.
 // Nothing is drawn outside `area`.
 void paintHall(QPainter& painter, QRectF area, const HallScreenContent& content);
-
-// Fills `area` with the board of `view`: the ten best of the run, their
-// points and this game's points in words, in text at least 1/27 of the
-// area's height. Nothing is drawn outside `area`.
-void paintBoard(QPainter& painter, QRectF area, const HallView& view);
 
 } // namespace hall

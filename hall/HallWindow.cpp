@@ -1,5 +1,6 @@
 #include "hall/HallWindow.h"
 
+#include "hall/HallBoard.h"
 #include "kit/Form.h"
 
 #include <QPainter>

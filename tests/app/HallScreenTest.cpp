@@ -2,6 +2,7 @@
 // moments at the sizes it is made for, its QR code crisp at any scale and
 // never smaller for the rows below it; the board, legible from the back of a
 // classroom at any size; the hall's window following the room's view.
+#include "hall/HallBoard.h"
 #include "hall/HallScreen.h"
 #include "hall/HallWindow.h"
 #include "hall/QrCode.h"
@@ -60,20 +61,21 @@ std::vector<Moment> moments() {
     };
 }
 
-QImage render(const HallScreenContent& content, QSize size) {
+// What `paint` draws over an area of `size`, on magenta that shows what it left.
+template <typename Paint> QImage painted(QSize size, Paint paint) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
     QPainter painter(&image);
-    hall::paintHall(painter, QRectF(QPointF(), size), content);
+    paint(painter, QRectF(QPointF(), size));
     return image;
 }
 
+QImage render(const HallScreenContent& content, QSize size) {
+    return painted(size, [&](QPainter& painter, QRectF area) { hall::paintHall(painter, area, content); });
+}
+
 QImage renderBoard(const HallView& view, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    hall::paintBoard(painter, QRectF(QPointF(), size), view);
-    return image;
+    return painted(size, [&](QPainter& painter, QRectF area) { hall::paintBoard(painter, area, view); });
 }
 
 QString goldenName(const char* what, QSize size) {
