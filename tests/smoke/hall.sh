@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end of the hall: the real program started with --hall under openbox
-# (Xvfb at 1600 x 1000) and one phone, a headless chromium, beside it. The QR
-# code on the screen gives the page's address with the room code; the phone
-# joins by it, votes on two questions while the contestant answers with keys,
-# and sees voting close, both verdicts and the board. The scenario itself is
+# End-to-end of the hall: the real program started with --hall and a vote of
+# 5 s under openbox (Xvfb at 1600 x 1000) and one phone, a headless chromium,
+# beside it. The QR code on the screen gives the page's address with the room
+# code; the phone joins by it and follows the countdown. On question 1 it
+# does not vote, and the contestant's key waits out the vote; on question 2
+# its vote ends the vote at once. The game then goes full screen, where the
+# room's bars stay until the board covers the screen. The scenario itself is
 # hall_browser.py.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
@@ -49,7 +51,7 @@ fail() {
     exit 1
 }
 
-"$program" --hall --hall-address 127.0.0.1 "$here/hall-set.csv" >"$work/program.log" 2>&1 &
+"$program" --hall --hall-address 127.0.0.1 --hall-time 5 "$here/hall-set.csv" >"$work/program.log" 2>&1 &
 pid=$!
 hall=$(find_window '^Бранновик — игра с залом$')
 main=$(find_window '^Бранновик\?$')
@@ -100,4 +102,4 @@ browser=""
 kill -0 "$pid" 2>/dev/null || fail "the program ended during the game"
 [ "$status" = 0 ] || fail "the scenario failed"
 passed=yes
-echo "hall: QR code $address read off the screen; a phone joined, voted right and wrong, saw voting close, both verdicts and the board; the hall window counted the votes and showed the bars and the board"
+echo "hall: QR code $address read off the screen; a phone joined and saw the countdown; the contestant's key waited out the 5 s vote; the phone's vote ended the next one at once; the bars stayed until the board covered the full screen"

@@ -13,20 +13,28 @@ PHONE = {'width': 360, 'height': 640, 'deviceScaleFactor': 1, 'mobile': True}
 # The page names no icon, so the browser asks for /favicon.ico, which the game does not serve.
 NO_FAVICON = ('/favicon.ico - Failed to load resource',)
 
-# Notes what the page shows each time its status line changes. The game sends
-# a game's last verdict and the board together, so the verdict is on show for
-# an instant only: polling would miss it, an observer does not. Each message
-# from the game is a task of its own, and the observer runs after each one.
+# Notes what the page shows each time its status line or its countdown
+# changes, with the page's clock (Date.now(): the same wall clock as the
+# test's time.time()). Polling would see a change late, or miss one that
+# lasts an instant; an observer runs after each message from the game, which
+# is a task of its own, and time-stamps the change as it happens.
 RECORD_STATUS = """
 const $ = (id) => document.getElementById(id);
 const marked = (kind) => [...document.querySelectorAll('.answer')]
   .filter((button) => button.classList.contains(kind)).map((button) => Number(button.dataset.answer));
 const look = () => ({status: $('status').textContent, number: $('question-number').textContent,
+  countdown: $('countdown').hidden ? '' : $('countdown').textContent,
   right: $('right-answer').textContent, chosen: marked('chosen'), wrong: marked('wrong'),
-  correct: marked('right')});
+  correct: marked('right'), at: Date.now()});
 window.statusLooks = [look()];
-new MutationObserver(() => window.statusLooks.push(look()))
-  .observe($('status'), {childList: true, characterData: true, subtree: true});
+const note = () => {
+  const now = look(), last = window.statusLooks[window.statusLooks.length - 1];
+  if (now.status !== last.status || now.countdown !== last.countdown) window.statusLooks.push(now);
+};
+const watched = {childList: true, characterData: true, subtree: true, attributes: true};
+const observer = new MutationObserver(note);
+observer.observe($('status'), watched);
+observer.observe($('countdown'), watched);
 """
 
 
@@ -75,8 +83,9 @@ class Phone:
         return self.text('#status')
 
     def looks(self):
-        """What the page showed at each change of its status line, oldest first: status,
-        question number, right-answer line and the answers marked chosen, wrong and correct."""
+        """What the page showed at each change of its status line or countdown, oldest first:
+        status, question number, countdown (empty when hidden), right-answer line, the answers
+        marked chosen, wrong and correct, and when (ms of the wall clock)."""
         return self.driver.execute_script('return window.statusLooks')
 
     def wait_until(self, check, what, timeout=5):
