@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include "hall/Hall.h"
-
 #include <QCommandLineParser>
 #include <QRegularExpression>
 

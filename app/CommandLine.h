@@ -2,6 +2,8 @@
 // needs a display.
 #pragma once
 
+#include "hall/Hall.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,7 @@ struct Command {
     QString hallAddress;
     int hallPort = 0;
     // How long the room votes on a question, in seconds (0: until the contestant's answer).
-    int hallTime = 0;
+    int hallTime = hall::kDefaultVoteSeconds;
     // Qt's own -platform was given: the display is the platform's business.
     bool platformGiven = false;
 };

@@ -32,8 +32,8 @@ struct QuestionShown {
     std::array<QString, 4> answers;
     // How long the room may vote; 0: until the contestant's answer.
     int voteMs = 0;
-    // When the game posted it (`realtimeNs`): what the countdown and the
-    // hall's delays are measured from.
+    // When the game posted it (`realtimeNs`): what the hall's delays are
+    // measured from in the load benchmark's trace.
     std::int64_t postedAtNs = 0;
 };
 

@@ -50,8 +50,8 @@ class Hall {
     Hall& operator=(const Hall&) = delete;
 
     // What the hall adds to `game` on `form`, as long as it is kept (it must
-    // go before the form does): the room's vote, the strip beside the form (or
-    // in it, full screen) and the board after each game.
+    // go before the form, the game and this hall do): the room's vote, the
+    // strip beside the form (or in it, full screen) and the board after each game.
     struct OnScreen;
     std::unique_ptr<OnScreen> show(ui::TForm1& form, game::Game& game);
     // The page with the room code in it, as the QR code carries it; empty without a network.

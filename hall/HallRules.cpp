@@ -28,6 +28,7 @@ struct Phone {
     std::string token;
     std::optional<ConnectionId> connection;
     Millis lastHeard = 0;
+    bool left = false;  // its page closed the channel: out of the count until it comes back
     int firstRound = 0; // a phone that joins mid-game plays from the next question
     int choice = 0;
     Millis choiceAfter = 0; // from the vote's opening to the last choice
@@ -72,10 +73,13 @@ struct HallRules::State {
     std::vector<Phone> phones;
     std::map<ConnectionId, Connection> connections;
     Vote vote;
+    // The ten best, ranked anew when points or phones change rather than at every message.
+    std::vector<BoardLine> board;
     bool gameOn = false;
     int gamesPlayed = 0;
     bool showingBoard = false;
 
+    // Holding its place in the hall: connected, or silent for less than the limit.
     bool active(const Phone& phone, Millis now) const {
         return phone.connection || now - phone.lastHeard < limits.silentAfter;
     }
@@ -83,6 +87,10 @@ struct HallRules::State {
         return int(
             std::count_if(phones.begin(), phones.end(), [&](const Phone& p) { return active(p, now); }));
     }
+    // In the room's count and its vote: active, and its page has not left. A
+    // page that left still holds its place for the limit, so that joining and
+    // leaving again and again fills nobody's place.
+    bool counted(const Phone& phone, Millis now) const { return active(phone, now) && !phone.left; }
     bool takesPart(const Phone& phone) const { return vote.round >= phone.firstRound; }
     // The milliseconds of a timed vote left at `now`; 0 for one that lasts until the contestant's answer.
     Millis left(Millis now) const { return vote.timed ? std::max<Millis>(vote.endsAt - now, 0) : 0; }
@@ -112,7 +120,7 @@ struct HallRules::State {
         });
         return order;
     }
-    std::vector<BoardLine> board() const {
+    std::vector<BoardLine> ranked() const {
         std::vector<BoardLine> top;
         for (const std::size_t index : ranking()) {
             if (top.size() == 10)
@@ -137,7 +145,7 @@ struct HallRules::State {
         const auto at =
             std::find_if(order.begin(), order.end(), [&](std::size_t i) { return &phones[i] == &phone; });
         const PlaceLine you{int(at - order.begin()) + 1, phone.points, phone.gamePoints};
-        out.send(to, boardMessage(gamesPlayed >= questions::GamesInRun, board(), you));
+        out.send(to, boardMessage(gamesPlayed >= questions::GamesInRun, board, you));
     }
     template <typename Send> void toPlayers(Send send) const {
         for (const Phone& phone : phones)
@@ -195,9 +203,11 @@ void HallRules::State::join(ConnectionId id, Connection& connection, const JoinM
         phone.token = newToken();
         phone.firstRound = vote.round + 1;
         phones.push_back(std::move(phone));
+        board = ranked();
     }
     Phone& phone = phones[index];
     phone.connection = id;
+    phone.left = false;
     phone.lastHeard = now;
     connection.joined = true;
     connection.phone = index;
@@ -219,6 +229,7 @@ void HallRules::State::open(const QuestionShown& shown, Millis now, Outbox& out)
         showingBoard = false;
         for (Phone& phone : phones)
             phone.gamePoints = 0;
+        board = ranked();
     }
     // A vote still open here was left by a jump to another question: it has no verdict.
     vote = Vote{.round = shown.round,
@@ -244,7 +255,7 @@ void HallRules::State::tellIfAllVoted(Millis now, Outbox& out) {
     if (!vote.open || !vote.timed || vote.allVotedTold)
         return;
     const bool waiting = std::any_of(phones.begin(), phones.end(), [&](const Phone& phone) {
-        return takesPart(phone) && active(phone, now) && phone.choice == 0;
+        return takesPart(phone) && counted(phone, now) && phone.choice == 0;
     });
     if (waiting)
         return;
@@ -273,6 +284,7 @@ void HallRules::State::judge(const Verdict& verdict, Outbox& out) {
             ++phone.gamePoints;
             phone.rightTime += phone.choiceAfter;
         }
+        board = ranked();
         toPlayers([&](const Phone& phone, ConnectionId to) {
             out.send(to, verdictMessage(vote.round, verdict.rightAnswer, phone.choice));
         });
@@ -340,8 +352,7 @@ void HallRules::disconnected(ConnectionId id, Millis now, Outbox& out, bool left
     if (found->second.joined) {
         Phone& phone = state.phones[found->second.phone];
         phone.connection.reset();
-        if (left)
-            phone.lastHeard = std::min(phone.lastHeard, now - state.limits.silentAfter);
+        phone.left = left;
     }
     state.connections.erase(found);
     state.tellIfAllVoted(now, out);
@@ -381,8 +392,8 @@ void HallRules::apply(const GameEvent& event, Millis now, Outbox& out) {
 HallView HallRules::view(Millis now) const {
     const State& state = *state_;
     HallView view;
-    view.phones = state.activePhones(now);
-    view.votingOpen = state.vote.open;
+    view.phones = int(std::count_if(state.phones.begin(), state.phones.end(),
+                                    [&](const Phone& phone) { return state.counted(phone, now); }));
     if (state.vote.round > 0) {
         for (const Phone& phone : state.phones) {
             if (!state.takesPart(phone) || phone.choice == 0)
@@ -395,8 +406,7 @@ HallView HallRules::view(Millis now) const {
     view.rightAnswer = state.vote.rightAnswer;
     if (!view.showingVote)
         view.votes = {};
-    view.showingBoard = state.showingBoard;
-    view.board = state.board();
+    view.board = state.board;
     return view;
 }
 

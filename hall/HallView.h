@@ -18,14 +18,11 @@ struct BoardLine {
 
 struct HallView {
     int phones = 0; // joined and not gone
-    bool votingOpen = false;
-    int voted = 0; // while voting is open: how many, never how
+    int voted = 0;  // while voting is open: how many, never how
     // After a verdict until the next question begins: the room's vote.
     bool showingVote = false;
     std::array<int, 4> votes{};
     int rightAnswer = 0;
-    // From the board's coming after a game until the next question begins.
-    bool showingBoard = false;
     // The ten best of the run, as the last verdict left them.
     std::vector<BoardLine> board;
 

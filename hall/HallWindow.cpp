@@ -38,7 +38,8 @@ HallWindow::HallWindow(HallScreenContent content, LatestView latestView, GameSid
 }
 
 HallWindow::~HallWindow() {
-    game_.setCover(nullptr);
+    if (covering_)
+        game_.setCover(nullptr);
     game_.setSidePanel(nullptr);
 }
 

@@ -53,6 +53,9 @@ void RoomVote::questionBegins(int number) {
 // With no phone in play there is nothing to wait for: the vote closes as it opens.
 void RoomVote::questionShown(int number, const QString& question,
                              const std::array<QString, questions::AnswerCount>& answers) {
+    // A vote still open here belongs to a question that got no verdict.
+    if (open_)
+        end();
     ++round_;
     room_.post(QuestionShown{round_, number, question, answers, voteMs_, realtimeNs()});
     open_ = true;

@@ -1,7 +1,8 @@
 // The room's vote as the game's thread keeps it, on the game's clock. It opens
-// when a question's answers are all shown and lasts the host's vote time, or,
-// with none set, until the contestant's answer; it ends early when every
-// phone in play has voted. Until it ends it holds the contestant's answer.
+// when a question's answers are all shown and lasts the host's vote time,
+// ending early when every phone in play has voted; until it ends it holds the
+// contestant's answer. With no vote time set it lasts until the contestant's
+// answer and holds nothing.
 // It tells the network what the game shows and the big screen where the
 // vote stands, and brings the board on 4444 ms after a game's final screen,
 // with the credits' first slide.

@@ -19,9 +19,10 @@ class Clock {
     // Blocks the running chain for `ms` milliseconds. Events that arrive
     // meanwhile wait in the event loop's queue.
     virtual void pause(int ms) = 0;
-    // Blocks the running chain for at most `ms` milliseconds, and less once
-    // `released` holds, which is asked after each thing that happens meanwhile
-    // on this thread. The chain's later pauses count from the instant it ends.
+    // Blocks the running chain for at most `ms` milliseconds from now, and less
+    // once `released` holds, which is asked after each thing that happens
+    // meanwhile on this thread. Events that arrive meanwhile wait as in a
+    // pause. The chain's later pauses count from the instant it ends.
     virtual void pauseUntil(int ms, const std::function<bool()>& released) = 0;
 
     // Runs a nested loop until `done` holds: the modal display of a second form.

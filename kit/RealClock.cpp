@@ -54,25 +54,23 @@ qint64 RealClock::now() const {
     return elapsed_.elapsed();
 }
 
-qint64 RealClock::dueAfter(int ms) const {
-    const qint64 nowNs = elapsed_.nsecsElapsed();
-    const qint64 dueNs = documentedNs_.value_or(chainStartNs_.value_or(nowNs)) + ms * kNsPerMs;
-    return nowNs - dueNs > kStallNs ? nowNs : dueNs;
-}
-
 void RealClock::pause(int ms) {
-    const qint64 dueNs = dueAfter(ms);
+    const qint64 nowNs = elapsed_.nsecsElapsed();
+    qint64 dueNs = documentedNs_.value_or(chainStartNs_.value_or(nowNs)) + ms * kNsPerMs;
+    if (nowNs - dueNs > kStallNs)
+        dueNs = nowNs;
     documentedNs_ = dueNs;
     ++pausing_;
     waitUntil(dueNs);
     --pausing_;
 }
 
-// Waits as a pause does, but in steps of whatever happens meanwhile: a call
-// queued from another thread may release it. Released early, the chain goes
-// on from the release, the instant nobody could document beforehand.
+// Waits in steps of whatever happens meanwhile: a call queued from another
+// thread may release it. Its end is `ms` from now, not from the chain's
+// documented instants: it waits for something outside the chain. The chain
+// goes on from the instant it ended.
 void RealClock::pauseUntil(int ms, const std::function<bool()>& released) {
-    const qint64 dueNs = dueAfter(ms);
+    const qint64 dueNs = elapsed_.nsecsElapsed() + ms * kNsPerMs;
     ++pausing_;
     QTimer deadline;
     deadline.setSingleShot(true);

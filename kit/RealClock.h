@@ -41,8 +41,6 @@ class RealClock : public Clock {
         qint64 dueNs = 0; // the next tick's documented instant
     };
 
-    // The instant the running chain's next pause of `ms` is documented to end.
-    qint64 dueAfter(int ms) const;
     void waitUntil(qint64 dueNs);
     void sleepUntil(qint64 dueNs) const;
     void arm(Ticking& ticking);

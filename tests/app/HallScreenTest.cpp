@@ -35,7 +35,7 @@ HallScreenContent joinable(HallView view, VoteMoment moment = VoteMoment::None) 
 }
 
 HallScreenContent open(int secondsLeft, bool contestantWaiting) {
-    HallScreenContent content = joinable({.phones = 27, .votingOpen = true, .voted = 14}, VoteMoment::Open);
+    HallScreenContent content = joinable({.phones = 27, .voted = 14}, VoteMoment::Open);
     content.secondsLeft = secondsLeft;
     content.contestantWaiting = contestantWaiting;
     return content;
@@ -84,7 +84,7 @@ QString goldenName(const char* what, QSize size) {
 
 // Eleven lines, best first: the board shows ten. Names are anyone's text.
 HallView board() {
-    HallView view{.phones = 12, .showingBoard = true};
+    HallView view{.phones = 12};
     view.board = {{QStringLiteral("Константин Константинопольский-Старший"), 1250, 250},
                   {QStringLiteral("<b>Ира</b>"), 902, 0},
                   {QStringLiteral("Tom & Jerry"), 641, 41},
@@ -433,7 +433,7 @@ TEST(HallWindow, ShowsTheRoomsLatestViewAndRepaintsOnlyWhenItChanged) {
 TEST(HallWindow, FollowsTheGameIntoFullScreenAndOut) {
     testing_support::GamePlay play({.shown = true});
     play.present(1);
-    auto published = std::make_shared<const HallView>(HallView{.phones = 7, .votingOpen = true, .voted = 2});
+    auto published = std::make_shared<const HallView>(HallView{.phones = 7, .voted = 2});
     hall::HallWindow window(
         joinable({}), [&] { return published; },
         [](HallScreenContent& content) { content.moment = VoteMoment::Open; }, play.form.form);

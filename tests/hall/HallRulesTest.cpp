@@ -109,7 +109,6 @@ TEST_F(HallRulesTest, VotingOpensWithTheAnswersAndClosesWithTheContestantsAnswer
     vote(1, 3, 1700); // a change of mind
     vote(2, 3, 1800);
     const HallView open = rules.view(1800);
-    EXPECT_TRUE(open.votingOpen);
     EXPECT_EQ(open.voted, 2);
     EXPECT_FALSE(open.showingVote);
     EXPECT_EQ(open.votes, (std::array<int, 4>{})) << "how the room votes stays hidden while voting is open";
@@ -184,8 +183,8 @@ TEST_F(HallRulesTest, TheBoardRanksByPointsThenByTheTimeRightAnswersTook) {
     play(VoteClosed{}, 5000);
     play(Verdict{1, true}, 6000);
     play(BoardShown{}, 6100);
+    EXPECT_EQ(out.lastType(1), "board");
     const HallView view = rules.view(6100);
-    ASSERT_TRUE(view.showingBoard);
     ASSERT_EQ(view.board.size(), 3u);
     EXPECT_EQ(view.board[0].name, "Быстрый");
     EXPECT_EQ(view.board[1].name, "Медленный");
@@ -348,14 +347,25 @@ TEST_F(HallRulesTest, ATimedVoteTellsWhatIsLeftAndEndsEarlyOnceEveryPhoneInPlayV
     EXPECT_EQ(out.allVotedRounds, std::vector<int>{1});
 }
 
-TEST_F(HallRulesTest, APageThatLeavesNoLongerCountsNorHoldsTheVote) {
-    join(1, "Аня");
-    join(2, "Боря");
-    ask(1, 0, 20'000);
-    vote(1, 2, 100);
-    rules.disconnected(2, 200, out, true);
-    EXPECT_EQ(rules.view(200).phones, 1) << "gone at once";
+TEST_F(HallRulesTest, APageThatLeavesNoLongerCountsNorHoldsTheVoteButKeepsItsPlaceAWhile) {
+    HallRules small{QStringLiteral("1234"), [] { return std::string("t"); }, {.phones = 2}};
+    const auto joinSmall = [&](ConnectionId id, const QString& name, Millis now) {
+        small.connected(id, "10.0.0.1", now);
+        small.received(
+            id, QStringLiteral(R"({"v":1,"type":"join","code":"1234","name":"%1"})").arg(name).toStdString(),
+            now, out);
+    };
+    joinSmall(1, "Аня", 0);
+    joinSmall(2, "Боря", 0);
+    small.apply(QuestionShown{.round = 1, .number = 1, .voteMs = 20'000}, 0, out);
+    small.received(1, R"({"v":1,"type":"vote","round":1,"answer":2})", 100, out);
+    small.disconnected(2, 200, out, true);
+    EXPECT_EQ(small.view(200).phones, 1) << "out of the count at once";
     EXPECT_EQ(out.allVotedRounds, std::vector<int>{1});
+    joinSmall(3, "Вера", 300);
+    EXPECT_EQ(out.lastType(3), "full") << "the place is held for the silent limit";
+    joinSmall(4, "Вера", 60'200);
+    EXPECT_EQ(out.sent[4].front().value("type").toString(), "joined");
 }
 
 TEST_F(HallRulesTest, OnlyATimedVoteWithPhonesToWaitForIsNotOverAtOnce) {
@@ -375,14 +385,13 @@ TEST_F(HallRulesTest, TheLastVerdictStaysUntilTheBoardAndTheBarsUntilTheNextQues
     play(VoteClosed{}, 200);
     play(Verdict{2, true}, 300);
     EXPECT_EQ(out.lastType(1), "verdict");
-    EXPECT_FALSE(rules.view(300).showingBoard);
     play(BoardShown{}, 4744);
     EXPECT_EQ(out.lastType(1), "board");
     EXPECT_TRUE(rules.view(4744).showingVote) << "the bars stay under the board";
     play(QuestionBegins{1}, 9000);
-    const HallView next = rules.view(9000);
-    EXPECT_FALSE(next.showingVote);
-    EXPECT_FALSE(next.showingBoard);
+    EXPECT_FALSE(rules.view(9000).showingVote);
+    join(2, "Боря", 9100);
+    EXPECT_EQ(out.lastType(2), "wait") << "a phone that joins once the next question begins waits for it";
 }
 
 } // namespace
