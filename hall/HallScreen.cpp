@@ -2,6 +2,7 @@
 
 #include "hall/HallText.h"
 #include "hall/QrCode.h"
+#include "questions/SetShape.h"
 #include "ui/TForm1.h"
 
 #include <QFont>
@@ -176,7 +177,7 @@ std::vector<Row> closedRows(const HallView& view) {
 
 std::vector<Row> voteRows(const HallView& view) {
     std::vector<Row> rows;
-    for (int answer = 0; answer < 4; ++answer)
+    for (int answer = 0; answer < questions::AnswerCount; ++answer)
         rows.push_back({kBarRow, [&view, answer](Column& column, const QRectF& row) {
                             paintBar(column, row, view, answer);
                         }});
