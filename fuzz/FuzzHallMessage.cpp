@@ -8,7 +8,7 @@
 //   3 the verdict (answer: the next byte % 4 + 1; the game ends when the byte after is odd)
 //   4 time passes (the next byte's seconds) and the rules tick   5 a connection opens (its
 //   address: the next byte)   6 the newest one closes (its page left when the next byte is odd)
-//   7 a question begins   8 the board comes.
+//   7 a question begins   8 the board comes   9 a ping or pong on the newest connection.
 #include "hall/HallRules.h"
 
 #include <QJsonDocument>
@@ -104,6 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 8:
             rules.apply(hall::BoardShown{}, now, out);
+            break;
+        case 9:
+            rules.controlFrame(newest, now, out);
             break;
         default:
             if (out.open.contains(newest))

@@ -49,7 +49,7 @@ struct Vote {
     int round = 0; // 0: no vote yet in this run
     int number = 0;
     QString question;
-    std::array<QString, 4> answers;
+    std::array<QString, questions::AnswerCount> answers;
     Millis opened = 0;
     Millis endsAt = 0; // when timed: the end the phones count down to
     bool timed = false;
@@ -160,6 +160,7 @@ struct HallRules::State {
     void judge(const Verdict& verdict, Outbox& out);
     void showBoard(Outbox& out);
     void tellIfAllVoted(Millis now, Outbox& out);
+    Connection* withinRate(ConnectionId id, Millis now, Outbox& out);
 };
 
 void HallRules::State::join(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now,
@@ -314,21 +315,34 @@ void HallRules::connected(ConnectionId connection, const std::string& address, M
                    MessageRate(state_->limits.messagesPerSecond, state_->limits.floodSecondsToClose)});
 }
 
+// The connection `id` if it is open and what it sent now is within its rate;
+// one that floods too long is closed.
+Connection* HallRules::State::withinRate(ConnectionId id, Millis now, Outbox& out) {
+    const auto found = connections.find(id);
+    if (found == connections.end())
+        return nullptr;
+    switch (found->second.rate.onMessage(now)) {
+    case MessageRate::Verdict::Take:
+        return &found->second;
+    case MessageRate::Verdict::Drop:
+        return nullptr;
+    case MessageRate::Verdict::Close:
+        drop(id, out);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void HallRules::controlFrame(ConnectionId id, Millis now, Outbox& out) {
+    state_->withinRate(id, now, out);
+}
+
 void HallRules::received(ConnectionId id, std::string_view text, Millis now, Outbox& out) {
     State& state = *state_;
-    const auto found = state.connections.find(id);
-    if (found == state.connections.end())
+    Connection* const taken = state.withinRate(id, now, out);
+    if (!taken)
         return;
-    Connection& connection = found->second;
-    switch (connection.rate.onMessage(now)) {
-    case MessageRate::Verdict::Take:
-        break;
-    case MessageRate::Verdict::Drop:
-        return;
-    case MessageRate::Verdict::Close:
-        state.drop(id, out);
-        return;
-    }
+    Connection& connection = *taken;
     const std::optional<PhoneMessage> message =
         int(text.size()) <= state.limits.messageBytes ? readPhoneMessage(text) : std::nullopt;
     if (!message) {

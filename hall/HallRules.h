@@ -41,6 +41,9 @@ class HallRules {
     void connected(ConnectionId connection, const std::string& address, Millis now);
     // One text message from the connection.
     void received(ConnectionId connection, std::string_view text, Millis now, Outbox& out);
+    // A ping or pong from the connection, which the channel answers itself:
+    // it counts against the connection's rate of messages all the same.
+    void controlFrame(ConnectionId connection, Millis now, Outbox& out);
     // The connection is gone; its phone keeps its name and points for the
     // run. A phone whose page `left` (it closed the channel) no longer counts
     // at once; one that vanished counts until it has been silent too long.

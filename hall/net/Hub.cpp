@@ -70,6 +70,10 @@ void Hub::received(ConnectionId connection, std::string_view text) {
     publish();
 }
 
+void Hub::controlFrame(ConnectionId connection) {
+    rules_->controlFrame(connection, now(), *this);
+}
+
 void Hub::closed(ConnectionId connection, bool left) {
     phones_.erase(connection);
     rules_->disconnected(connection, now(), *this, left);

@@ -29,6 +29,7 @@ class Hub final : public Outbox {
     // A phone's live channel is open: its number, never given before.
     ConnectionId opened(std::weak_ptr<PhoneSession> session, const std::string& address);
     void received(ConnectionId connection, std::string_view text);
+    void controlFrame(ConnectionId connection);
     // `left`: the page closed the channel itself.
     void closed(ConnectionId connection, bool left);
     void tick();

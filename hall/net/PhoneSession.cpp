@@ -4,6 +4,7 @@
 #include "hall/net/Hub.h"
 #include "hall/net/NetLimits.h"
 
+#include <boost/asio/post.hpp>
 #include <string_view>
 
 namespace hall {
@@ -23,6 +24,17 @@ void PhoneSession::start(const HttpRequest& upgrade) {
     beast::get_lowest_layer(socket_).expires_never();
     socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
     socket_.read_message_max(std::size_t(HallLimits{}.messageBytes));
+    // Pings and pongs count against the rate like messages. The rules may
+    // close the channel for them, so they hear of each after the read that
+    // brought it, never from within it.
+    socket_.control_callback([this](websocket::frame_type kind, beast::string_view) {
+        if (kind == websocket::frame_type::close)
+            return;
+        boost::asio::post(socket_.get_executor(), [self = shared_from_this()] {
+            if (self->connection_ != 0)
+                self->hub_.controlFrame(self->connection_);
+        });
+    });
     socket_.async_accept(upgrade,
                          [self = shared_from_this()](beast::error_code error) { self->onAccepted(error); });
 }

@@ -289,6 +289,20 @@ TEST_F(HallRulesTest, AFloodIsDroppedAndThreeSecondsOfItClose) {
     EXPECT_TRUE(out.closed.contains(1)) << "the third second in a row";
 }
 
+TEST_F(HallRulesTest, PingsAndPongsCountAgainstTheRate) {
+    join(1, "Аня"); // the first message of its first second
+    ask(1, 0);
+    for (int i = 0; i < 9; ++i)
+        rules.controlFrame(1, 100, out);
+    vote(1, 2, 100); // the eleventh: dropped
+    play(VoteClosed{}, 200);
+    EXPECT_EQ(out.last(1).value("choice").toInt(), 0);
+    for (const Millis second : {1000, 2000})
+        for (int i = 0; i < 11; ++i)
+            rules.controlFrame(1, second + i, out);
+    EXPECT_TRUE(out.closed.contains(1)) << "the third second of pings in a row";
+}
+
 TEST_F(HallRulesTest, AQuietSecondEndsAFlood) {
     join(1, "Аня");
     for (const Millis second : {1000, 2000, 4000, 5000}) // nothing from 3000 to 3999

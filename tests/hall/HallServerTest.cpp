@@ -145,6 +145,10 @@ class PhoneClient {
         return error;
     }
     websocket::close_code closeCode() const { return websocket::close_code(socket_.reason().code); }
+    beast::error_code ping() {
+        return await(
+            loop_, [&](auto done) { socket_.async_ping({}, done); }, abandon());
+    }
     // Closes the channel as a page that goes away does.
     beast::error_code leave() {
         return await(
@@ -310,6 +314,17 @@ TEST_F(HallServerTest, APageThatLeavesIsOutOfTheCountAndTheLastVoteEndsTheVote) 
     EXPECT_EQ(allVotedIn, 0);
     ASSERT_FALSE(leaving.leave());
     EXPECT_TRUE(eventually([&] { return server->view()->phones == 1 && allVotedIn == 1; }));
+}
+
+TEST_F(HallServerTest, AFloodOfPingsClosesThePhone) {
+    start({.messagesPerSecond = 2, .floodSecondsToClose = 1});
+    PhoneClient phone(loop, port());
+    ASSERT_FALSE(phone.say(join("1234", "Маша")));
+    EXPECT_EQ(phone.hearType(), "joined");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_FALSE(phone.ping());
+    EXPECT_EQ(phone.hearType(), "wait");
+    EXPECT_EQ(phone.hearTheEnd(), websocket::error::closed);
 }
 
 TEST_F(HallServerTest, WhatTheRulesSendBeforeClosingArrivesFirst) {
