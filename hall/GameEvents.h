@@ -2,6 +2,8 @@
 // of the hall hears it from the game's.
 #pragma once
 
+#include "questions/SetShape.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -29,7 +31,7 @@ struct QuestionShown {
     int round = 0;
     int number = 0;
     QString question;
-    std::array<QString, 4> answers;
+    std::array<QString, questions::AnswerCount> answers;
     // How long the room may vote; 0: until the contestant's answer.
     int voteMs = 0;
     // When the game posted it (`realtimeNs`): what the hall's delays are

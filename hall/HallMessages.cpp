@@ -33,7 +33,7 @@ std::optional<PhoneMessage> readJoin(const QJsonObject& object) {
 
 std::optional<PhoneMessage> readVote(const QJsonObject& object) {
     const auto round = wholeNumber(object.value(QLatin1String("round")), 1, 1'000'000);
-    const auto answer = wholeNumber(object.value(QLatin1String("answer")), 1, 4);
+    const auto answer = wholeNumber(object.value(QLatin1String("answer")), 1, questions::AnswerCount);
     if (!round || !answer)
         return std::nullopt;
     return VoteMessage{*round, *answer};
@@ -82,8 +82,9 @@ std::string waitMessage() {
     return written({}, "wait");
 }
 
-std::string questionMessage(int round, int number, const QString& text, const std::array<QString, 4>& answers,
-                            int choice, std::int64_t leftMs) {
+std::string questionMessage(int round, int number, const QString& text,
+                            const std::array<QString, questions::AnswerCount>& answers, int choice,
+                            std::int64_t leftMs) {
     QJsonArray list;
     for (const QString& answer : answers)
         list.append(answer);

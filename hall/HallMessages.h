@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hall/HallView.h"
+#include "questions/SetShape.h"
 
 #include <QString>
 #include <array>
@@ -45,8 +46,9 @@ std::string refusedMessage(const QString& reason);
 std::string fullMessage();
 std::string waitMessage();
 // `leftMs`: what is left of a timed vote; 0 for one that lasts until the contestant's answer.
-std::string questionMessage(int round, int number, const QString& text, const std::array<QString, 4>& answers,
-                            int choice, std::int64_t leftMs);
+std::string questionMessage(int round, int number, const QString& text,
+                            const std::array<QString, questions::AnswerCount>& answers, int choice,
+                            std::int64_t leftMs);
 std::string closedMessage(int round, int choice);
 std::string verdictMessage(int round, int right, int choice);
 std::string boardMessage(bool final, const std::vector<BoardLine>& top, const std::optional<PlaceLine>& you);

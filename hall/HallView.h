@@ -2,6 +2,8 @@
 // thread publishes and the window's thread reads.
 #pragma once
 
+#include "questions/SetShape.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -21,7 +23,7 @@ struct HallView {
     int voted = 0;  // while voting is open: how many, never how
     // After a verdict until the next question begins: the room's vote.
     bool showingVote = false;
-    std::array<int, 4> votes{};
+    std::array<int, questions::AnswerCount> votes{};
     int rightAnswer = 0;
     // The ten best of the run, as the last verdict left them.
     std::vector<BoardLine> board;
