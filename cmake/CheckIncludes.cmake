@@ -32,7 +32,9 @@ set(rules
     "game/bank" "game/bank/|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}"
     "game/questionset" "game/questionset/|questions/|ui/TextSettings\\.h|kit/[A-Za-z0-9]+\\.h|files/" "${qt_and_standard}"
     "effects" "effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}"
-    "hall" "hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/" "${qt_and_standard}|qrencode\\.h|boost/.+|ifaddrs\\.h"
+    "hall/rules" "hall/rules/|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}|unicode/[a-z0-9_]+\\.h"
+    "hall/net" "hall/net/|hall/rules/" "${qt_and_standard}|boost/.+|ifaddrs\\.h"
+    "hall" "hall/[A-Za-z0-9]+\\.h|hall/rules/|hall/net/[A-Za-z0-9]+\\.h|game/[A-Za-z0-9]+\\.h|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/[A-Za-z0-9]+\\.h" "${qt_and_standard}|qrencode\\.h"
     "app" "app/|hall/|effects/|game/|ui/|assets/|kit/[A-Za-z0-9]+\\.h|questions/|files/" "${qt_and_standard}")
 
 file(REAL_PATH "${SOURCE_DIR}" SOURCE_DIR)

@@ -9,7 +9,7 @@
 //   4 time passes (the next byte's seconds) and the rules tick   5 a connection opens (its
 //   address: the next byte)   6 the newest one closes (its page left when the next byte is odd)
 //   7 a question begins   8 the board comes   9 a ping or pong on the newest connection.
-#include "hall/HallRules.h"
+#include "hall/rules/HallRules.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,7 +52,7 @@ unsigned char byteAfter(std::string_view line, std::size_t at) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int tokens = 0;
-    hall::HallRules rules(QStringLiteral("1234"), [&tokens] { return "token" + std::to_string(++tokens); });
+    hall::HallRules rules({QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [&tokens] { return "token" + std::to_string(++tokens); });
     CheckingOutbox out;
     hall::Millis now = 0;
     hall::ConnectionId newest = 1;

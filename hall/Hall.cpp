@@ -27,16 +27,27 @@ const kit::Shortcut kBoardKeys[] = {{Qt::Key_Space}, {Qt::Key_Return}, {Qt::Key_
 // numbers, which decide the questions drawn.
 QString newRoomCode() {
     std::random_device system;
-    return QStringLiteral("%1").arg(std::uniform_int_distribution<int>(0, 9999)(system), 4, 10,
+    return QStringLiteral("%1").arg(std::uniform_int_distribution<int>(0, 999'999)(system), 6, 10,
                                     QLatin1Char('0'));
 }
 
-std::string newToken() {
+// `words` random 32-bit words as hex digits.
+QString randomHex(int words) {
     std::random_device system;
-    std::string token;
-    for (int word = 0; word < 4; ++word)
-        token += QStringLiteral("%1").arg(system(), 8, 16, QLatin1Char('0')).toStdString();
-    return token;
+    QString hex;
+    for (int word = 0; word < words; ++word)
+        hex += QStringLiteral("%1").arg(system(), 8, 16, QLatin1Char('0'));
+    return hex;
+}
+
+// The QR code's key has 64 bits: never guessed, so a phone that brings it is
+// never slowed. A phone's token has 128.
+QString newJoinKey() {
+    return randomHex(2);
+}
+
+std::string newToken() {
+    return randomHex(4).toStdString();
 }
 
 } // namespace
@@ -59,7 +70,7 @@ std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& sett
         settings.address.isEmpty() ? routed.value_or(std::string()) : settings.address.toStdString();
     if (address.empty())
         return hall;
-    const QString code = newRoomCode();
+    const RoomKeys keys{newRoomCode(), newJoinKey()};
     // A queued call into the game's loop: the network's thread never waits for the game.
     auto allVoted = [link = hall->link_](int round) {
         QMetaObject::invokeMethod(
@@ -70,7 +81,7 @@ std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& sett
             },
             Qt::QueuedConnection);
     };
-    auto started = HallServer::start({address, settings.port}, std::make_unique<HallRules>(code, newToken),
+    auto started = HallServer::start({address, settings.port}, std::make_unique<HallRules>(keys, newToken),
                                      std::move(allVoted));
     if (auto* reason = std::get_if<QString>(&started))
         return *reason;
@@ -78,8 +89,8 @@ std::variant<std::unique_ptr<Hall>, QString> Hall::open(const HallSettings& sett
     const std::string reached = address == kEveryInterface ? routed.value_or("127.0.0.1") : address;
     hall->content_.shownAddress =
         QStringLiteral("http://%1:%2").arg(QString::fromStdString(reached)).arg(hall->server_->port());
-    hall->content_.pageAddress = hall->content_.shownAddress + QStringLiteral("/?room=") + code;
-    hall->content_.roomCode = code;
+    hall->content_.pageAddress = hall->content_.shownAddress + QStringLiteral("/?key=") + keys.joinKey;
+    hall->content_.roomCode = keys.code;
     return hall;
 }
 

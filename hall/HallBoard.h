@@ -2,7 +2,7 @@
 // full screen, or the hall's window.
 #pragma once
 
-#include "hall/HallView.h"
+#include "hall/rules/HallView.h"
 
 #include <QRectF>
 

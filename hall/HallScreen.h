@@ -5,7 +5,7 @@
 // 400 x 1080) or a window of its own (about 420 x 700), at any size between.
 #pragma once
 
-#include "hall/HallView.h"
+#include "hall/rules/HallView.h"
 
 #include <QRectF>
 #include <QString>

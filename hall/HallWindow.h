@@ -8,7 +8,7 @@
 #pragma once
 
 #include "hall/HallScreen.h"
-#include "hall/HallView.h"
+#include "hall/rules/HallView.h"
 #include "kit/Panel.h"
 
 #include <QTimer>

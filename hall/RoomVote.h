@@ -9,7 +9,7 @@
 #pragma once
 
 #include "game/GameListener.h"
-#include "hall/GameEvents.h"
+#include "hall/rules/GameEvents.h"
 #include "hall/HallScreen.h"
 #include "kit/Timer.h"
 

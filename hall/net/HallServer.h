@@ -4,9 +4,9 @@
 // latest snapshot of the room from any thread without waiting for it.
 #pragma once
 
-#include "hall/GameEvents.h"
-#include "hall/HallRules.h"
-#include "hall/HallView.h"
+#include "hall/rules/GameEvents.h"
+#include "hall/rules/HallRules.h"
+#include "hall/rules/HallView.h"
 
 #include <QString>
 #include <functional>

@@ -4,10 +4,10 @@
 // sessions; and publishes what the big screen shows for any thread to read.
 #pragma once
 
-#include "hall/GameEvents.h"
-#include "hall/HallRules.h"
-#include "hall/HallView.h"
-#include "hall/Outbox.h"
+#include "hall/rules/GameEvents.h"
+#include "hall/rules/HallRules.h"
+#include "hall/rules/HallView.h"
+#include "hall/rules/Outbox.h"
 
 #include <atomic>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "hall/net/PhoneSession.h"
 
-#include "hall/HallRules.h"
+#include "hall/rules/HallRules.h"
 #include "hall/net/Hub.h"
 #include "hall/net/NetLimits.h"
 

@@ -3,7 +3,7 @@
 // hub; what the rules send waits in a short queue, written one at a time.
 #pragma once
 
-#include "hall/Outbox.h"
+#include "hall/rules/Outbox.h"
 #include "hall/net/ConnectionSlot.h"
 #include "hall/net/HttpRoutes.h"
 

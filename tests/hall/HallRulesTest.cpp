@@ -1,5 +1,5 @@
 // The room's rules in virtual time: every instant is given, no clock runs.
-#include "hall/HallRules.h"
+#include "hall/rules/HallRules.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
@@ -31,7 +31,7 @@ struct RecordingOutbox : Outbox {
 
 class HallRulesTest : public ::testing::Test {
   protected:
-    HallRules rules{QStringLiteral("1234"), [this] { return "token" + std::to_string(++tokens_); }};
+    HallRules rules{{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [this] { return "token" + std::to_string(++tokens_); }};
     RecordingOutbox out;
 
     void say(ConnectionId id, const QString& json, Millis now = 0) {
@@ -362,7 +362,7 @@ TEST_F(HallRulesTest, ATimedVoteTellsWhatIsLeftAndEndsEarlyOnceEveryPhoneInPlayV
 }
 
 TEST_F(HallRulesTest, APageThatLeavesNoLongerCountsNorHoldsTheVoteButKeepsItsPlaceAWhile) {
-    HallRules small{QStringLiteral("1234"), [] { return std::string("t"); }, {.phones = 2}};
+    HallRules small{{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [] { return std::string("t"); }, {.phones = 2}};
     const auto joinSmall = [&](ConnectionId id, const QString& name, Millis now) {
         small.connected(id, "10.0.0.1", now);
         small.received(

@@ -174,7 +174,7 @@ class HallServerTest : public ::testing::Test {
   protected:
     void start(HallLimits limits = {}) {
         auto rules = std::make_unique<HallRules>(
-            QStringLiteral("1234"), [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
+            RoomKeys{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
         auto started = HallServer::start({"127.0.0.1", freePort()}, std::move(rules),
                                          [this](int round) { allVotedIn = round; });
         if (auto* failure = std::get_if<QString>(&started))
@@ -378,7 +378,7 @@ TEST_F(HallServerTest, StoppingClosesEveryConnection) {
 TEST(HallServerStartTest, SaysWhyThePortCannotBeOpened) {
     const auto startOn = [&](ServerSettings settings) {
         auto started = HallServer::start(
-            settings, std::make_unique<HallRules>("1234", [] { return std::string(); }), [](int) {});
+            settings, std::make_unique<HallRules>(RoomKeys{"1234", "0123456789abcdef"}, [] { return std::string(); }), [](int) {});
         const QString* failure = std::get_if<QString>(&started);
         return failure ? failure->toStdString()
                        : "started on " + std::to_string(std::get<0>(started)->port());

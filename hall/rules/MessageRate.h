@@ -2,7 +2,7 @@
 // and a connection that keeps flooding for three seconds is closed.
 #pragma once
 
-#include "hall/Outbox.h"
+#include "hall/rules/Outbox.h"
 
 namespace hall {
 

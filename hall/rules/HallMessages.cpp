@@ -1,6 +1,6 @@
-#include "hall/HallMessages.h"
+#include "hall/rules/HallMessages.h"
 
-#include "hall/Protocol.h"
+#include "hall/rules/Protocol.h"
 
 #include <QByteArray>
 #include <QJsonArray>

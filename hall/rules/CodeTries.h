@@ -2,7 +2,7 @@
 // four digits cannot be guessed by trying them all.
 #pragma once
 
-#include "hall/Outbox.h"
+#include "hall/rules/Outbox.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "hall/CodeTries.h"
+#include "hall/rules/CodeTries.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "hall/PhoneNames.h"
+#include "hall/rules/PhoneNames.h"
 
 #include "questions/Windows1251.h"
 

@@ -27,6 +27,8 @@ struct HallView {
     int rightAnswer = 0;
     // The ten best of the run, as the last verdict left them.
     std::vector<BoardLine> board;
+    // Wrong typed codes have spent the room's budget: someone is guessing the code.
+    bool guessingCode = false;
 
     bool operator==(const HallView&) const = default;
 };

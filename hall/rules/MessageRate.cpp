@@ -1,4 +1,4 @@
-#include "hall/MessageRate.h"
+#include "hall/rules/MessageRate.h"
 
 namespace hall {
 

@@ -5,9 +5,9 @@
 // outbox.
 #pragma once
 
-#include "hall/GameEvents.h"
-#include "hall/HallView.h"
-#include "hall/Outbox.h"
+#include "hall/rules/GameEvents.h"
+#include "hall/rules/HallView.h"
+#include "hall/rules/Outbox.h"
 
 #include <QString>
 #include <functional>
@@ -28,11 +28,16 @@ struct HallLimits {
     Millis slowedTryEvery = 1'000;
 };
 
+// The run's two ways in.
+struct RoomKeys {
+    QString code;    // typed by hand: six digits
+    QString joinKey; // carried by the QR code's address: 16 hex digits, 64 random bits
+};
+
 class HallRules {
   public:
-    // `newToken` gives each joining phone its secret; the run's room code is
-    // `roomCode` (four digits).
-    HallRules(QString roomCode, std::function<std::string()> newToken, HallLimits limits = {});
+    // `newToken` gives each joining phone its secret.
+    HallRules(RoomKeys keys, std::function<std::string()> newToken, HallLimits limits = {});
     ~HallRules();
     HallRules(const HallRules&) = delete;
     HallRules& operator=(const HallRules&) = delete;

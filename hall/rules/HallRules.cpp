@@ -1,9 +1,9 @@
-#include "hall/HallRules.h"
+#include "hall/rules/HallRules.h"
 
-#include "hall/CodeTries.h"
-#include "hall/HallMessages.h"
-#include "hall/MessageRate.h"
-#include "hall/PhoneNames.h"
+#include "hall/rules/CodeTries.h"
+#include "hall/rules/HallMessages.h"
+#include "hall/rules/MessageRate.h"
+#include "hall/rules/PhoneNames.h"
 #include "questions/SetShape.h"
 
 #include <algorithm>
@@ -63,10 +63,12 @@ struct Vote {
 } // namespace
 
 struct HallRules::State {
-    State(QString code, std::function<std::string()> tokens, HallLimits chosen)
-        : roomCode(std::move(code)), newToken(std::move(tokens)), limits(chosen) {}
+    State(RoomKeys keys, std::function<std::string()> tokens, HallLimits chosen)
+        : roomCode(std::move(keys.code)), joinKey(std::move(keys.joinKey)), newToken(std::move(tokens)),
+          limits(chosen) {}
 
     QString roomCode;
+    QString joinKey;
     std::function<std::string()> newToken;
     HallLimits limits;
     CodeTries codeTries{limits.wrongCodesBeforeSlowing, limits.slowedTryEvery};
@@ -303,8 +305,8 @@ void HallRules::State::showBoard(Outbox& out) {
             sendBoard(phone, *phone.connection, out);
 }
 
-HallRules::HallRules(QString roomCode, std::function<std::string()> newToken, HallLimits limits)
-    : state_(std::make_unique<State>(std::move(roomCode), std::move(newToken), limits)) {}
+HallRules::HallRules(RoomKeys keys, std::function<std::string()> newToken, HallLimits limits)
+    : state_(std::make_unique<State>(std::move(keys), std::move(newToken), limits)) {}
 
 HallRules::~HallRules() = default;
 

@@ -1,7 +1,7 @@
-// Reading a phone's messages and writing the hall's (see hall/Protocol.h).
+// Reading a phone's messages and writing the hall's (see hall/rules/Protocol.h).
 #pragma once
 
-#include "hall/HallView.h"
+#include "hall/rules/HallView.h"
 #include "questions/SetShape.h"
 
 #include <QString>
