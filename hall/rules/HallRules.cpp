@@ -405,6 +405,11 @@ void HallRules::apply(const GameEvent& event, Millis now, Outbox& out) {
     }
 }
 
+bool HallRules::joined(ConnectionId id) const {
+    const auto found = state_->connections.find(id);
+    return found != state_->connections.end() && found->second.joined;
+}
+
 HallView HallRules::view(Millis now) const {
     const State& state = *state_;
     HallView view;

@@ -58,6 +58,8 @@ class HallRules {
     // The game showed something.
     void apply(const GameEvent& event, Millis now, Outbox& out);
 
+    // Whether the connection is open and its phone has joined.
+    bool joined(ConnectionId connection) const;
     // What the big screen shows; phones silent since `now` - 60 s no longer count.
     HallView view(Millis now) const;
     const QString& roomCode() const;
