@@ -7,16 +7,18 @@ two digits. A C++ name (with `::` or `()`, a template such as `Level<14>`, a
 CamelCase word such as `PoolCapacity` or `Image4`), a lower-case name with an
 underscore (a target or test of the build) and a test name (`Suite.Test`) must
 occur as words in the sources. Commands, keys, variables, Qt's own names and the
-player's file names are left out. Each miss is printed as FILE:LINE and the
-test fails.
+player's file names are left out. The README's layout table names every folder
+of the program (`hall/rules/`), the tests' inner folders aside. Each miss is
+printed as FILE:LINE and the test fails.
 """
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-SOURCE_FOLDERS = ["app", "assets", "bench", "cmake", "docs", "effects", "examples", "fuzz", "hall",
-                  "game", "kit", "tests", "tools", "ui"]
+# Every folder of the repository but its hidden ones and the build trees.
+SOURCE_FOLDERS = sorted(path.name for path in ROOT.iterdir()
+                        if path.is_dir() and not path.name.startswith((".", "build")))
 SOURCE_SUFFIXES = {".cpp", ".h", ".in", ".txt", ".cmake", ".sh", ".py", ""}
 NAMED_ALONE = (".cpp", ".h", ".in", ".md", ".sh", ".py")
 
@@ -89,10 +91,30 @@ def misses(doc, words):
                     yield f"{where}: `{text}`: {', '.join(missing)} is in no source"
 
 
+def program_folders():
+    for top in SOURCE_FOLDERS:
+        yield top
+        if top != "tests":
+            for path in sorted((ROOT / top).rglob("*")):
+                if path.is_dir():
+                    yield path.relative_to(ROOT).as_posix()
+
+
+def unnamed_folders(readme):
+    text = readme.read_text()
+    layout = text[text.index("## Layout"):]
+    layout = layout[:layout.find("\n## ", 1)]
+    named = set(BACKTICKED.findall(layout))
+    for folder in program_folders():
+        if folder + "/" not in named:
+            yield f"{readme.relative_to(ROOT)}: the layout names no `{folder}/`"
+
+
 def main():
     words = source_words()
     docs = [ROOT / "README.md"] + sorted((ROOT / "docs").glob("*.md"))
     found = [miss for doc in docs for miss in misses(doc, words)]
+    found += list(unnamed_folders(ROOT / "README.md"))
     print("\n".join(found) if found else f"every name in {len(docs)} documents exists")
     return 1 if found else 0
 
