@@ -1,5 +1,7 @@
-// Wrong room codes from one address: after five, one try a second, so that
-// four digits cannot be guessed by trying them all.
+// Wrong room codes (and join keys) from one address: after five, one try a
+// second, so that one address cannot try the codes quickly. The room as a
+// whole is held to its own budget (CodeBudget.h): many addresses together
+// are no quicker than that.
 #pragma once
 
 #include "hall/rules/Outbox.h"

@@ -23,12 +23,20 @@ std::optional<int> wholeNumber(const QJsonValue& value, int low, int high) {
 
 std::optional<PhoneMessage> readJoin(const QJsonObject& object) {
     const QJsonValue code = object.value(QLatin1String("code"));
+    const QJsonValue key = object.value(QLatin1String("key"));
     const QJsonValue name = object.value(QLatin1String("name"));
     const QJsonValue token = object.value(QLatin1String("token"));
-    if (!code.isString() || !(name.isString() || name.isUndefined()) ||
-        !(token.isString() || token.isUndefined()))
+    // Exactly one way in.
+    if (code.isString() == key.isString() || !(code.isString() || code.isUndefined()) ||
+        !(key.isString() || key.isUndefined()))
         return std::nullopt;
-    return JoinMessage{code.toString(), name.toString(), token.toString()};
+    if (!(name.isString() || name.isUndefined()) || !(token.isString() || token.isUndefined()))
+        return std::nullopt;
+    return JoinMessage{.code = code.toString(),
+                       .key = key.toString(),
+                       .byKey = key.isString(),
+                       .name = name.toString(),
+                       .token = token.toString()};
 }
 
 std::optional<PhoneMessage> readVote(const QJsonObject& object) {

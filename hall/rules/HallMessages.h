@@ -15,8 +15,11 @@
 
 namespace hall {
 
+// Exactly one of `code` and `key` comes with a join.
 struct JoinMessage {
-    QString code;
+    QString code; // typed by hand (spaces stripped by the page); empty when the join brings a key
+    QString key;  // the QR code's join key; empty when the join brings a code
+    bool byKey = false;
     QString name;
     QString token; // empty: a first join
 };
@@ -32,7 +35,8 @@ using PhoneMessage = std::variant<JoinMessage, VoteMessage, PingMessage>;
 
 // The message `text` holds, or nothing when it is not one of the protocol:
 // not a JSON object, another version, an unknown type, a field missing or of
-// the wrong kind, an answer outside 1..4.
+// the wrong kind, a join with both a code and a key or neither, an answer
+// outside 1..4.
 std::optional<PhoneMessage> readPhoneMessage(std::string_view text);
 
 struct PlaceLine {

@@ -1,31 +1,37 @@
 #include "hall/rules/HallRules.h"
 
+#include "hall/rules/CodeBudget.h"
 #include "hall/rules/CodeTries.h"
 #include "hall/rules/HallMessages.h"
 #include "hall/rules/MessageRate.h"
 #include "hall/rules/PhoneNames.h"
 #include "questions/SetShape.h"
 
+#include <QHash>
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace hall {
 
 namespace {
 
 const QString kWrongCode = QStringLiteral("неверный код");
+const QString kWrongKey = QStringLiteral("неверный ключ — отсканируйте QR-код на экране заново");
 const QString kSlowDown = QStringLiteral("слишком много попыток: подождите секунду");
 const QString kBadName = QStringLiteral("имя: от 1 до 20 букв, цифр, пробелов и знаков препинания");
 
-// Phones a run remembers, the dropped ones among them, so that no one can
-// fill the memory by joining again and again.
+// Phones a run remembers, the dropped ones among them: beyond it the one gone
+// and silent longest is forgotten, so that joining again and again neither
+// fills the memory nor keeps newcomers out.
 constexpr int kRememberedPhonesPerPlace = 5;
 
 struct Phone {
     QString name;
+    QString nameKey; // what names are compared by (PhoneNames.h)
     std::string token;
+    std::string address; // of its latest join
     std::optional<ConnectionId> connection;
     Millis lastHeard = 0;
     bool left = false;  // its page closed the channel: out of the count until it comes back
@@ -41,8 +47,11 @@ struct Connection {
     std::string address;
     Millis opened = 0;
     MessageRate rate;
-    std::size_t phone = 0;
+    std::size_t phone = 0; // its index in the phones, once joined
     bool joined = false;
+    // A typed code the room's budget does not let the hall check yet, and its place in the queue.
+    std::optional<JoinMessage> held;
+    std::uint64_t heldPlace = 0;
 };
 
 struct Vote {
@@ -72,8 +81,16 @@ struct HallRules::State {
     std::function<std::string()> newToken;
     HallLimits limits;
     CodeTries codeTries{limits.wrongCodesBeforeSlowing, limits.slowedTryEvery};
+    CodeBudget codeBudget{limits.roomWrongCodesHeld, limits.roomWrongCodeEvery};
+    // In the order they joined: the board's ties keep it. Connection::phone
+    // indexes it, so forgetting one moves the connections' indexes along.
     std::vector<Phone> phones;
+    // How many remembered phones have each name key.
+    QHash<QString, int> nameKeys;
     std::map<ConnectionId, Connection> connections;
+    // The held typed codes, the oldest first, by their place.
+    std::map<std::uint64_t, ConnectionId> held;
+    std::uint64_t lastHeldPlace = 0;
     Vote vote;
     // The ten best, ranked anew when points or phones change rather than at every message.
     std::vector<BoardLine> board;
@@ -104,10 +121,23 @@ struct HallRules::State {
         const auto found = connections.find(id);
         if (found == connections.end())
             return;
-        if (found->second.joined)
-            phones[found->second.phone].connection.reset();
-        connections.erase(found);
+        connectionGone(found->first, found->second);
         out.close(id);
+    }
+    // The connection is gone: its phone is no longer connected, its held join is dropped.
+    void connectionGone(ConnectionId id, Connection& connection) {
+        if (connection.joined)
+            phones[connection.phone].connection.reset();
+        unhold(connection);
+        connections.erase(id);
+    }
+    // Takes the connection's held join out of the queue; returns its place, 0 if none was held.
+    std::uint64_t unhold(Connection& connection) {
+        if (!connection.held)
+            return 0;
+        held.erase(connection.heldPlace);
+        connection.held.reset();
+        return std::exchange(connection.heldPlace, 0);
     }
 
     // The phones' order on the board: points, then the less time their right answers took.
@@ -156,6 +186,18 @@ struct HallRules::State {
     }
 
     void join(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now, Outbox& out);
+    void checkCode(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now,
+                   Outbox& out);
+    void releaseHeld(Millis now, Outbox& out);
+    void wrongTry(const std::string& address, Millis now) {
+        codeTries.wrong(address, now);
+        codeBudget.wrong(now);
+    }
+    void admit(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now, Outbox& out);
+    void attach(ConnectionId id, Connection& connection, std::size_t index, Millis now, Outbox& out);
+    bool makeRoom(const std::string& address, Millis now);
+    bool forgetGoneSilentLongest(const std::string* address, Millis now);
+    void forgetPhone(std::size_t index);
     void voteFor(Connection& connection, const VoteMessage& message, Millis now);
     void open(const QuestionShown& shown, Millis now, Outbox& out);
     void close(Outbox& out);
@@ -169,45 +211,107 @@ void HallRules::State::join(ConnectionId id, Connection& connection, const JoinM
                             Outbox& out) {
     if (connection.joined)
         return;
-    if (!codeTries.mayTry(connection.address, now)) {
-        out.send(id, refusedMessage(kSlowDown));
-        return;
-    }
-    if (message.code != roomCode) {
-        codeTries.wrong(connection.address, now);
-        out.send(id, refusedMessage(kWrongCode));
-        return;
-    }
-    codeTries.right(connection.address);
+    // The newest join of a connection replaces the one it holds, in its place in the queue.
+    const std::uint64_t heldPlace = unhold(connection);
+    // A token the hall remembers proves the phone: no code or key is checked, nothing is slowed.
+    const std::string token = message.token.toStdString();
     const auto known = std::find_if(phones.begin(), phones.end(), [&](const Phone& phone) {
-        return !message.token.isEmpty() && phone.token == message.token.toStdString();
+        return !token.empty() && phone.token == token;
     });
-    std::size_t index = std::size_t(known - phones.begin());
     if (known != phones.end()) {
-        if (known->connection)
-            drop(*known->connection, out);
-    } else {
-        const std::optional<QString> name = acceptableName(message.name);
-        if (!name) {
-            out.send(id, refusedMessage(kBadName));
-            return;
-        }
-        if (activePhones(now) >= limits.phones ||
-            int(phones.size()) >= limits.phones * kRememberedPhonesPerPlace) {
+        // One whose place the hall no longer holds needs a free place, as a newcomer does.
+        if (!active(*known, now) && activePhones(now) >= limits.phones) {
             out.send(id, fullMessage());
             drop(id, out);
             return;
         }
-        Phone phone;
-        phone.name = freeName(*name, [&](const QString& key) {
-            return std::any_of(phones.begin(), phones.end(),
-                               [&](const Phone& p) { return nameKey(p.name) == key; });
-        });
-        phone.token = newToken();
-        phone.firstRound = vote.round + 1;
-        phones.push_back(std::move(phone));
-        board = ranked();
+        if (known->connection)
+            drop(*known->connection, out);
+        known->address = connection.address;
+        attach(id, connection, std::size_t(known - phones.begin()), now, out);
+        return;
     }
+    // 64 random bits are not guessed: a key is checked at once, always.
+    if (message.byKey) {
+        if (message.key != joinKey) {
+            wrongTry(connection.address, now);
+            out.send(id, refusedMessage(kWrongKey));
+            return;
+        }
+        admit(id, connection, message, now, out);
+        return;
+    }
+    if (!codeTries.mayTry(connection.address, now)) {
+        out.send(id, refusedMessage(kSlowDown));
+        return;
+    }
+    // While any code waits, a newer one waits behind it.
+    if (!held.empty() || !codeBudget.mayCheck(now)) {
+        connection.held = message;
+        connection.heldPlace = heldPlace != 0 ? heldPlace : ++lastHeldPlace;
+        held.emplace(connection.heldPlace, id);
+        return;
+    }
+    checkCode(id, connection, message, now, out);
+}
+
+void HallRules::State::checkCode(ConnectionId id, Connection& connection, const JoinMessage& message,
+                                 Millis now, Outbox& out) {
+    if (message.code != roomCode) {
+        wrongTry(connection.address, now);
+        out.send(id, refusedMessage(kWrongCode));
+        return;
+    }
+    // A right code spends nothing.
+    codeTries.right(connection.address);
+    admit(id, connection, message, now, out);
+}
+
+// The held codes, the oldest first, as long as the room's budget lets them be checked.
+void HallRules::State::releaseHeld(Millis now, Outbox& out) {
+    while (!held.empty() && codeBudget.mayCheck(now)) {
+        const auto found = connections.find(held.begin()->second);
+        if (found == connections.end()) { // not to be: a connection that goes takes its held join along
+            held.erase(held.begin());
+            continue;
+        }
+        Connection& connection = found->second;
+        const JoinMessage message = std::move(*connection.held);
+        unhold(connection);
+        if (!codeTries.mayTry(connection.address, now))
+            out.send(found->first, refusedMessage(kSlowDown));
+        else
+            checkCode(found->first, connection, message, now, out);
+    }
+}
+
+// A new phone, by a right code or key.
+void HallRules::State::admit(ConnectionId id, Connection& connection, const JoinMessage& message, Millis now,
+                             Outbox& out) {
+    const std::optional<QString> name = acceptableName(message.name);
+    if (!name) {
+        out.send(id, refusedMessage(kBadName));
+        return;
+    }
+    if (activePhones(now) >= limits.phones || !makeRoom(connection.address, now)) {
+        out.send(id, fullMessage());
+        drop(id, out);
+        return;
+    }
+    Phone phone;
+    phone.name = freeName(*name, [&](const QString& key) { return nameKeys.contains(key); });
+    phone.nameKey = nameKey(phone.name);
+    ++nameKeys[phone.nameKey];
+    phone.token = newToken();
+    phone.address = connection.address;
+    phone.firstRound = vote.round + 1;
+    phones.push_back(std::move(phone));
+    board = ranked();
+    attach(id, connection, phones.size() - 1, now, out);
+}
+
+void HallRules::State::attach(ConnectionId id, Connection& connection, std::size_t index, Millis now,
+                              Outbox& out) {
     Phone& phone = phones[index];
     phone.connection = id;
     phone.left = false;
@@ -216,6 +320,51 @@ void HallRules::State::join(ConnectionId id, Connection& connection, const JoinM
     connection.phone = index;
     out.send(id, joinedMessage(phone.name, phone.token));
     sendScene(phone, id, now, out);
+}
+
+// Room in the run's memory for one more phone from `address`: at the
+// address's cap, or the run's, the phone gone and silent longest is
+// forgotten. Only a phone that no longer holds its place is forgotten: not
+// connected, and silent (or left) for the silent limit, so that one
+// reloading its page or locked a moment comes back with its token. False when
+// the run is at its cap with every phone it remembers connected or holding
+// its place; an address at its cap with none to forget joins all the same.
+bool HallRules::State::makeRoom(const std::string& address, Millis now) {
+    const auto fromAddress = std::count_if(phones.begin(), phones.end(),
+                                           [&](const Phone& phone) { return phone.address == address; });
+    if (fromAddress >= limits.rememberedPerAddress)
+        forgetGoneSilentLongest(&address, now);
+    if (phones.size() >= std::size_t(limits.phones) * kRememberedPhonesPerPlace)
+        return forgetGoneSilentLongest(nullptr, now);
+    return true;
+}
+
+bool HallRules::State::forgetGoneSilentLongest(const std::string* address, Millis now) {
+    std::optional<std::size_t> oldest;
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        const Phone& phone = phones[i];
+        if (phone.connection || active(phone, now) || (address && phone.address != *address))
+            continue;
+        if (!oldest || phone.lastHeard < phones[*oldest].lastHeard)
+            oldest = i;
+    }
+    if (!oldest)
+        return false;
+    forgetPhone(*oldest);
+    return true;
+}
+
+// The phone leaves the run's memory: its token is no longer known, its name is free, the board is ranked
+// anew.
+void HallRules::State::forgetPhone(std::size_t index) {
+    const auto key = nameKeys.find(phones[index].nameKey);
+    if (key != nameKeys.end() && --*key <= 0)
+        nameKeys.erase(key);
+    phones.erase(phones.begin() + std::ptrdiff_t(index));
+    for (auto& [id, connection] : connections)
+        if (connection.joined && connection.phone > index)
+            --connection.phone;
+    board = ranked();
 }
 
 void HallRules::State::voteFor(Connection& connection, const VoteMessage& message, Millis now) {
@@ -365,12 +514,9 @@ void HallRules::disconnected(ConnectionId id, Millis now, Outbox& out, bool left
     const auto found = state.connections.find(id);
     if (found == state.connections.end())
         return;
-    if (found->second.joined) {
-        Phone& phone = state.phones[found->second.phone];
-        phone.connection.reset();
-        phone.left = left;
-    }
-    state.connections.erase(found);
+    if (found->second.joined)
+        state.phones[found->second.phone].left = left;
+    state.connectionGone(found->first, found->second);
     state.tellIfAllVoted(now, out);
 }
 
@@ -378,7 +524,9 @@ void HallRules::tick(Millis now, Outbox& out) {
     State& state = *state_;
     std::vector<ConnectionId> closing;
     for (const auto& [id, connection] : state.connections) {
-        const bool late = !connection.joined && now - connection.opened >= state.limits.joinWithin;
+        // A connection whose join the hall holds did join in time.
+        const bool late =
+            !connection.joined && !connection.held && now - connection.opened >= state.limits.joinWithin;
         const bool silent =
             connection.joined && now - state.phones[connection.phone].lastHeard >= state.limits.silentAfter;
         if (late || silent)
@@ -386,6 +534,7 @@ void HallRules::tick(Millis now, Outbox& out) {
     }
     for (const ConnectionId id : closing)
         state.drop(id, out);
+    state.releaseHeld(now, out);
     state.tellIfAllVoted(now, out);
 }
 
@@ -428,6 +577,7 @@ HallView HallRules::view(Millis now) const {
     if (!view.showingVote)
         view.votes = {};
     view.board = state.board;
+    view.guessingCode = state.codeBudget.guessing(now);
     return view;
 }
 

@@ -31,7 +31,8 @@ struct RecordingOutbox : Outbox {
 
 class HallRulesTest : public ::testing::Test {
   protected:
-    HallRules rules{{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [this] { return "token" + std::to_string(++tokens_); }};
+    HallRules rules{{QStringLiteral("482913"), QStringLiteral("0123456789abcdef")},
+                    [this] { return "token" + std::to_string(++tokens_); }};
     RecordingOutbox out;
 
     void say(ConnectionId id, const QString& json, Millis now = 0) {
@@ -40,12 +41,29 @@ class HallRulesTest : public ::testing::Test {
     // Connects and joins; returns the name the hall gave.
     QString join(ConnectionId id, const QString& name, Millis now = 0, const QString& address = "10.0.0.1") {
         rules.connected(id, address.toStdString(), now);
-        say(id, QStringLiteral(R"({"v":1,"type":"join","code":"1234","name":"%1"})").arg(name), now);
+        say(id, QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"%1"})").arg(name), now);
         return out.sent[id].front().value("name").toString();
     }
     void vote(ConnectionId id, int answer, Millis now, int round = 1) {
         say(id, QStringLiteral(R"({"v":1,"type":"vote","round":%1,"answer":%2})").arg(round).arg(answer),
             now);
+    }
+    // Opens a connection from `address` and sends a join of `fields` (the JSON members after the type).
+    void joinWith(ConnectionId id, const QString& fields, Millis now, const QString& address = "10.0.0.1") {
+        rules.connected(id, address.toStdString(), now);
+        say(id, QStringLiteral(R"({"v":1,"type":"join",%1})").arg(fields), now);
+    }
+    QString tokenOf(ConnectionId id) { return out.sent.at(id).front().value("token").toString(); }
+    // `tries` wrong codes at `now`, five from each of as many addresses as that takes (none of
+    // them slowed yet), on connections from `firstId` on. Returns the next free id.
+    ConnectionId wrongCodes(int tries, Millis now, ConnectionId firstId = 9000) {
+        ConnectionId id = firstId;
+        for (int done = 0; done < tries; ++id) {
+            rules.connected(id, "10.9." + std::to_string(id / 250) + "." + std::to_string(id % 250), now);
+            for (int i = 0; i < 5 && done < tries; ++i, ++done)
+                say(id, R"({"v":1,"type":"join","code":"000000","name":"Взломщик"})", now);
+        }
+        return id;
     }
     void play(const GameEvent& event, Millis now = 0) { rules.apply(event, now, out); }
     // Shows question `number`, the run's next vote, lasting `voteMs` (0: until the contestant's answer).
@@ -65,10 +83,10 @@ class HallRulesTest : public ::testing::Test {
 
 TEST_F(HallRulesTest, JoinsWithTheRoomCodeAndNumbersATakenName) {
     rules.connected(1, "10.0.0.1", 0);
-    say(1, R"({"v":1,"type":"join","code":"9999","name":"Маша"})");
+    say(1, R"({"v":1,"type":"join","code":"999999","name":"Маша"})");
     EXPECT_EQ(out.lastType(1), "refused");
     EXPECT_EQ(out.last(1).value("reason").toString(), "неверный код");
-    say(1, R"({"v":1,"type":"join","code":"1234","name":"  Маша "})");
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"  Маша "})");
     EXPECT_EQ(out.sent[1][1].value("type").toString(), "joined");
     EXPECT_EQ(out.sent[1][1].value("name").toString(), "Маша");
     EXPECT_EQ(out.lastType(1), "wait");
@@ -85,7 +103,7 @@ TEST_F(HallRulesTest, RefusesNamesOutsideTheRules) {
     for (const QString& name : refusals) {
         SCOPED_TRACE(name.toStdString());
         rules.connected(id, "10.0.0.1", 0);
-        say(id, QStringLiteral(R"({"v":1,"type":"join","code":"1234","name":"%1"})").arg(name));
+        say(id, QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"%1"})").arg(name));
         EXPECT_EQ(out.lastType(id), "refused");
         EXPECT_FALSE(out.closed.contains(id));
         ++id;
@@ -159,7 +177,7 @@ TEST_F(HallRulesTest, APhoneThatComesBackWithItsTokenKeepsItsNameAndPoints) {
     EXPECT_EQ(rules.view(550).voted, 0) << "a gone connection votes no more";
 
     rules.connected(5, "10.0.0.1", 600);
-    say(5, QStringLiteral(R"({"v":1,"type":"join","code":"1234","token":"%1"})").arg(token), 600);
+    say(5, QStringLiteral(R"({"v":1,"type":"join","code":"482913","token":"%1"})").arg(token), 600);
     EXPECT_EQ(out.sent[5][0].value("name").toString(), "Аня");
     EXPECT_EQ(out.lastType(5), "question") << "it is back in the open vote";
     vote(5, 3, 700, 2);
@@ -232,16 +250,16 @@ TEST_F(HallRulesTest, AJumpToAnotherQuestionLeavesTheOpenVoteWithoutAVerdict) {
 TEST_F(HallRulesTest, WrongCodesFromOneAddressAreSlowedAfterFive) {
     rules.connected(1, "10.0.0.9", 0);
     for (int attempt = 0; attempt < 5; ++attempt)
-        say(1, R"({"v":1,"type":"join","code":"0000","name":"X"})", attempt * 10);
-    say(1, R"({"v":1,"type":"join","code":"1234","name":"X"})", 500);
+        say(1, R"({"v":1,"type":"join","code":"000000","name":"X"})", attempt * 10);
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 500);
     EXPECT_EQ(out.last(1).value("reason").toString(), "слишком много попыток: подождите секунду");
     join(2, "Y", 500, "10.0.0.10");
     EXPECT_EQ(out.sent[2][0].value("type").toString(), "joined") << "other addresses are not slowed";
-    say(1, R"({"v":1,"type":"join","code":"0000","name":"X"})", 1040);
+    say(1, R"({"v":1,"type":"join","code":"000000","name":"X"})", 1040);
     EXPECT_EQ(out.last(1).value("reason").toString(), "неверный код") << "one try a second";
-    say(1, R"({"v":1,"type":"join","code":"1234","name":"X"})", 1100);
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 1100);
     EXPECT_EQ(out.last(1).value("reason").toString(), "слишком много попыток: подождите секунду");
-    say(1, R"({"v":1,"type":"join","code":"1234","name":"X"})", 2040);
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 2040);
     EXPECT_EQ(out.lastType(1), "wait");
 }
 
@@ -254,7 +272,12 @@ TEST_F(HallRulesTest, AMessageThatIsNotOfTheProtocolClosesThatConnectionOnly) {
         R"({"v":1,"type":"dance"})",
         R"({"v":1,"type":"vote","round":1,"answer":5})",
         R"({"v":1,"type":"vote","round":1.5,"answer":1})",
-        R"({"v":1,"type":"join","code":1234,"name":"X"})",
+        R"({"v":1,"type":"join","code":482913,"name":"X"})",
+        R"({"v":1,"type":"join","code":"482913","key":"0123456789abcdef","name":"X"})",
+        R"({"v":1,"type":"join","name":"X"})",
+        R"({"v":1,"type":"join","name":"X","token":"token1"})",
+        R"({"v":1,"type":"join","key":81985529216486895,"name":"X"})",
+        R"({"v":1,"type":"join","key":null,"code":"482913","name":"X"})",
         oversized,
     };
     join(100, "Свидетель");
@@ -326,7 +349,7 @@ TEST_F(HallRulesTest, TheHallHoldsTwoHundredPhonesAndASilentOneFreesItsPlace) {
     for (ConnectionId id = 1; id <= 200; ++id)
         join(id, QStringLiteral("Игрок %1").arg(id), 1000);
     rules.connected(201, "10.0.0.1", 1000);
-    say(201, R"({"v":1,"type":"join","code":"1234","name":"Лишний"})", 1000);
+    say(201, R"({"v":1,"type":"join","code":"482913","name":"Лишний"})", 1000);
     EXPECT_EQ(out.lastType(201), "full");
     EXPECT_TRUE(out.closed.contains(201));
 
@@ -353,7 +376,7 @@ TEST_F(HallRulesTest, ATimedVoteTellsWhatIsLeftAndEndsEarlyOnceEveryPhoneInPlayV
 
     const QString token = out.sent[3].front().value("token").toString();
     rules.connected(4, "10.0.0.1", 6000);
-    say(4, QStringLiteral(R"({"v":1,"type":"join","code":"1234","token":"%1"})").arg(token), 6000);
+    say(4, QStringLiteral(R"({"v":1,"type":"join","code":"482913","token":"%1"})").arg(token), 6000);
     EXPECT_EQ(out.lastType(4), "question");
     EXPECT_EQ(out.last(4).value("left").toInt(), 15'000) << "back mid-vote, it gets what is left";
     vote(4, 3, 6500);
@@ -362,11 +385,14 @@ TEST_F(HallRulesTest, ATimedVoteTellsWhatIsLeftAndEndsEarlyOnceEveryPhoneInPlayV
 }
 
 TEST_F(HallRulesTest, APageThatLeavesNoLongerCountsNorHoldsTheVoteButKeepsItsPlaceAWhile) {
-    HallRules small{{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [] { return std::string("t"); }, {.phones = 2}};
+    HallRules small{{QStringLiteral("482913"), QStringLiteral("0123456789abcdef")},
+                    [] { return std::string("t"); },
+                    {.phones = 2}};
     const auto joinSmall = [&](ConnectionId id, const QString& name, Millis now) {
         small.connected(id, "10.0.0.1", now);
         small.received(
-            id, QStringLiteral(R"({"v":1,"type":"join","code":"1234","name":"%1"})").arg(name).toStdString(),
+            id,
+            QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"%1"})").arg(name).toStdString(),
             now, out);
     };
     joinSmall(1, "Аня", 0);
@@ -406,6 +432,416 @@ TEST_F(HallRulesTest, TheLastVerdictStaysUntilTheBoardAndTheBarsUntilTheNextQues
     EXPECT_FALSE(rules.view(9000).showingVote);
     join(2, "Боря", 9100);
     EXPECT_EQ(out.lastType(2), "wait") << "a phone that joins once the next question begins waits for it";
+}
+
+// The ways in.
+
+TEST_F(HallRulesTest, JoinsWithTheQrCodesKeyAndSaysAWrongKeyIsWrong) {
+    joinWith(1, R"("key":"0123456789abcdef","name":"Аня")", 0);
+    EXPECT_EQ(out.sent[1][0].value("type").toString(), "joined");
+    EXPECT_EQ(out.sent[1][0].value("name").toString(), "Аня");
+    joinWith(2, R"("key":"0123456789abcdee","name":"Боря")", 0, "10.0.0.2");
+    EXPECT_EQ(out.lastType(2), "refused");
+    EXPECT_EQ(out.last(2).value("reason").toString(), "неверный ключ — отсканируйте QR-код на экране заново");
+    joinWith(3, R"("key":"482913","name":"Боря")", 0, "10.0.0.2");
+    EXPECT_EQ(out.lastType(3), "refused") << "the code is no key";
+    joinWith(4, R"("code":"0123456789abcdef","name":"Боря")", 0, "10.0.0.2");
+    EXPECT_EQ(out.last(4).value("reason").toString(), "неверный код") << "nor the key a code";
+    EXPECT_EQ(rules.view(0).phones, 1);
+}
+
+TEST_F(HallRulesTest, AWrongKeyCountsAsAWrongCode) {
+    rules.connected(1, "10.0.0.9", 0);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        say(1, R"({"v":1,"type":"join","key":"ffffffffffffffff","name":"X"})", attempt * 10);
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 100);
+    EXPECT_EQ(out.last(1).value("reason").toString(), "слишком много попыток: подождите секунду");
+    say(1, R"({"v":1,"type":"join","key":"0123456789abcdef","name":"X"})", 110);
+    EXPECT_EQ(out.sent[1].back().value("type").toString(), "wait") << "the right key is never slowed";
+
+    // And wrong keys spend the room's tries as wrong codes do.
+    ConnectionId id = 10;
+    for (int attempt = 0; attempt < 25; ++id)
+        for (int i = 0; i < 5 && attempt < 25; ++i, ++attempt) {
+            if (i == 0)
+                rules.connected(id, "10.0.1." + std::to_string(id), 200);
+            say(id, R"({"v":1,"type":"join","key":"ffffffffffffffff","name":"X"})", 200);
+        }
+    EXPECT_TRUE(rules.view(200).guessingCode);
+}
+
+TEST_F(HallRulesTest, ARememberedTokenIsTakenWithoutItsCodeOrKey) {
+    join(1, "Аня");
+    const QString token = tokenOf(1);
+    rules.disconnected(1, 100, out);
+    joinWith(2, QStringLiteral(R"("code":"000000","name":"Другое","token":"%1")").arg(token), 200);
+    EXPECT_EQ(out.sent[2][0].value("type").toString(), "joined");
+    EXPECT_EQ(out.sent[2][0].value("name").toString(), "Аня");
+    EXPECT_EQ(out.sent[2][0].value("token").toString(), token);
+    rules.disconnected(2, 300, out);
+    joinWith(3, QStringLiteral(R"("key":"ffffffffffffffff","token":"%1")").arg(token), 400);
+    EXPECT_EQ(out.sent[3][0].value("name").toString(), "Аня");
+    joinWith(4, R"("code":"000000","name":"Боря","token":"token999")", 500);
+    EXPECT_EQ(out.last(4).value("reason").toString(), "неверный код")
+        << "a token the hall does not know proves nothing";
+    EXPECT_EQ(rules.view(500).phones, 1);
+}
+
+TEST_F(HallRulesTest, TheKeyAndATokenAreNeverSlowedEvenWhileTheRoomsTriesAreSpentAndTheAddressSlowed) {
+    join(1, "Аня", 0, "10.0.0.5");
+    const QString token = tokenOf(1);
+    rules.disconnected(1, 10, out);
+    rules.connected(2, "10.0.0.5", 100);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        say(2, R"({"v":1,"type":"join","code":"000000","name":"X"})", 100);
+    say(2, R"({"v":1,"type":"join","code":"000000","name":"X"})", 150);
+    ASSERT_EQ(out.last(2).value("reason").toString(), "слишком много попыток: подождите секунду");
+    wrongCodes(25, 200);
+    ASSERT_TRUE(rules.view(200).guessingCode);
+
+    joinWith(3, R"("key":"0123456789abcdef","name":"Боря")", 300, "10.0.0.5");
+    EXPECT_EQ(out.sent[3][0].value("type").toString(), "joined");
+    EXPECT_EQ(out.sent[3][0].value("name").toString(), "Боря");
+    joinWith(4, QStringLiteral(R"("code":"000000","token":"%1")").arg(token), 300, "10.0.0.5");
+    EXPECT_EQ(out.sent[4][0].value("type").toString(), "joined");
+    EXPECT_EQ(out.sent[4][0].value("name").toString(), "Аня");
+    joinWith(5, R"("key":"0123456789abcdef","name":"Вера")", 300, "10.0.0.6");
+    EXPECT_EQ(out.sent[5][0].value("type").toString(), "joined");
+    joinWith(6, R"("code":"482913","name":"Гена")", 300, "10.0.0.7");
+    EXPECT_FALSE(out.sent.contains(6)) << "a typed code waits";
+    EXPECT_EQ(rules.view(300).phones, 3);
+}
+
+TEST_F(HallRulesTest, TheRoomsBudgetHoldsManyAddressesToItsFigure) {
+    // 400 addresses, each sending a wrong code four times a second on its connection, opening a new
+    // one whenever the hall closes it, for two minutes of virtual time.
+    constexpr int kAddresses = 400;
+    constexpr Millis kSpan = 120'000;
+    std::vector<ConnectionId> connection(kAddresses);
+    ConnectionId next = 1;
+    const auto address = [](int a) {
+        return "10.7." + std::to_string(a / 200) + "." + std::to_string(a % 200);
+    };
+    for (int a = 0; a < kAddresses; ++a)
+        rules.connected(connection[std::size_t(a)] = next++, address(a), 0);
+    std::map<ConnectionId, std::size_t> counted; // the messages of each connection already looked at
+    std::vector<Millis> checked;                 // the instants of the codes found wrong
+    bool guessedAllAlong = true;
+    for (Millis now = 0; now <= kSpan; now += 250) {
+        for (int a = 0; a < kAddresses; ++a) {
+            ConnectionId& id = connection[std::size_t(a)];
+            if (out.closed.contains(id)) {
+                rules.disconnected(id, now, out);
+                rules.connected(id = next++, address(a), now);
+            }
+            say(id,
+                QStringLiteral(R"({"v":1,"type":"join","code":"%1","name":"Взломщик"})")
+                    .arg(100'000 + a * 1000 + int(now / 250) % 1000),
+                now);
+        }
+        rules.tick(now, out);
+        for (auto& [id, messages] : out.sent)
+            for (std::size_t& seen = counted[id]; seen < messages.size(); ++seen) {
+                ASSERT_NE(messages[seen].value("type").toString(), "joined");
+                if (messages[seen].value("reason").toString() == "неверный код")
+                    checked.push_back(now);
+            }
+        if (now >= 1000)
+            guessedAllAlong = guessedAllAlong && rules.view(now).guessingCode;
+    }
+    EXPECT_TRUE(guessedAllAlong);
+    // In any span, at most the 30 tries held and one a second of it.
+    for (Millis from = 0; from <= kSpan; from += 1000)
+        for (Millis to = from; to <= kSpan; to += 1000) {
+            const auto within = std::count_if(checked.begin(), checked.end(),
+                                              [&](Millis at) { return at >= from && at <= to; });
+            ASSERT_LE(within, 30 + (to - from) / 1000) << from << ".." << to;
+        }
+    EXPECT_LE(checked.size(), std::size_t(30 + kSpan / 1000));
+    EXPECT_GE(checked.size(), std::size_t(kSpan / 1000)) << "the budget refills one a second";
+
+    // The guessing stops: the screen's warning goes once every try has come back.
+    for (const ConnectionId id : connection)
+        rules.disconnected(id, kSpan + 100, out);
+    rules.tick(kSpan + 29'000, out);
+    EXPECT_TRUE(rules.view(kSpan + 29'000).guessingCode);
+    rules.tick(kSpan + 31'000, out);
+    EXPECT_FALSE(rules.view(kSpan + 31'000).guessingCode);
+}
+
+TEST_F(HallRulesTest, AHeldTypedCodeIsAnsweredOnceTheBudgetAllows) {
+    join(1, "Аня", 0);
+    EXPECT_FALSE(rules.view(0).guessingCode);
+    wrongCodes(29, 1000);
+    EXPECT_FALSE(rules.view(1000).guessingCode);
+    wrongCodes(1, 1000, 9500);
+    EXPECT_TRUE(rules.view(1000).guessingCode) << "the thirtieth wrong code at once";
+
+    rules.connected(10, "10.0.0.20", 1000);
+    say(10, R"({"v":1,"type":"join","code":"111111","name":"Оля"})", 1100);
+    say(10, R"({"v":1,"type":"join","code":"482913","name":"Оля"})", 1200); // replaces the held one
+    joinWith(11, R"("code":"482913","name":"Петя")", 1300, "10.0.0.21");
+    joinWith(12, R"("code":"482913","name":"Уходящий")", 1300, "10.0.0.22");
+    rules.disconnected(12, 1400, out, true); // its held join goes with it
+    rules.tick(1750, out);
+    EXPECT_FALSE(out.sent.contains(10));
+    EXPECT_FALSE(out.sent.contains(11));
+
+    rules.tick(2000, out); // a try has come back: the right codes spend nothing
+    ASSERT_EQ(out.sent[10].size(), 2u) << "one answer, to the newest join";
+    EXPECT_EQ(out.sent[10][0].value("type").toString(), "joined");
+    EXPECT_EQ(out.sent[10][0].value("name").toString(), "Оля");
+    EXPECT_EQ(out.sent[11][0].value("name").toString(), "Петя");
+    EXPECT_FALSE(out.sent.contains(12));
+    EXPECT_EQ(rules.view(2000).phones, 3);
+
+    EXPECT_TRUE(rules.view(2000).guessingCode) << "until every try has come back";
+    rules.tick(30'999, out);
+    EXPECT_TRUE(rules.view(30'999).guessingCode);
+    rules.tick(31'000, out);
+    EXPECT_FALSE(rules.view(31'000).guessingCode);
+    wrongCodes(1, 31'000, 9600);
+    EXPECT_FALSE(rules.view(31'000).guessingCode) << "one wrong code is no guessing";
+}
+
+TEST_F(HallRulesTest, HeldCodesAreCheckedInTurnAndAHeldOneIsNotLateToJoin) {
+    wrongCodes(30, 0);
+    // Fifteen guessers' codes are held before this phone's.
+    for (ConnectionId id = 100; id < 115; ++id)
+        joinWith(id, R"("code":"000001","name":"Взломщик")", 100, "10.3.0." + QString::number(id));
+    joinWith(1, R"("code":"482913","name":"Оля")", 200, "10.0.0.20");
+    Millis answered = 0;
+    for (Millis now = 250; now <= 30'000 && !answered; now += 250) {
+        rules.tick(now, out);
+        if (out.sent.contains(1))
+            answered = now;
+    }
+    EXPECT_EQ(answered, 16'000) << "one wrong code checked a second, then this one";
+    EXPECT_EQ(out.sent[1][0].value("type").toString(), "joined");
+    EXPECT_FALSE(out.closed.contains(1)) << "held for 16 s, past the 10 s to join, and not closed";
+    for (ConnectionId id = 100; id < 115; ++id)
+        EXPECT_EQ(out.last(id).value("reason").toString(), "неверный код") << id;
+}
+
+TEST_F(HallRulesTest, ACodeFromASlowedAddressIsRefusedNotHeld) {
+    wrongCodes(25, 0);
+    rules.connected(1, "10.0.0.9", 0);
+    for (int attempt = 0; attempt < 5; ++attempt)
+        say(1, R"({"v":1,"type":"join","code":"000000","name":"X"})", 500);
+    ASSERT_TRUE(rules.view(500).guessingCode);
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 700);
+    EXPECT_EQ(out.sent[1].size(), 6u);
+    EXPECT_EQ(out.last(1).value("reason").toString(), "слишком много попыток: подождите секунду");
+    wrongCodes(1, 1000, 9700); // the try that came back at 1 s is spent at once
+    say(1, R"({"v":1,"type":"join","code":"482913","name":"X"})", 1500);
+    EXPECT_EQ(out.sent[1].size(), 6u) << "a second later the address may try: the code is held";
+    rules.tick(1750, out);
+    EXPECT_EQ(out.sent[1].size(), 6u);
+    rules.tick(2000, out); // a try has come back
+    EXPECT_EQ(out.lastType(1), "wait");
+}
+
+// What the run remembers.
+
+TEST_F(HallRulesTest, APhoneBackAfterItsPlaceWentNeedsAFreePlace) {
+    int tokens = 0;
+    HallRules small{{QStringLiteral("482913"), QStringLiteral("0123456789abcdef")},
+                    [&tokens] { return std::string("t").append(std::to_string(++tokens)); },
+                    {.phones = 2}};
+    const auto joinSmall = [&](ConnectionId id, const QString& fields, Millis now) {
+        small.connected(id, "10.0.0.1", now);
+        small.received(id, QStringLiteral(R"({"v":1,"type":"join",%1})").arg(fields).toStdString(), now, out);
+        return out.sent[id].front().value("type").toString();
+    };
+    joinSmall(1, R"("code":"482913","name":"Аня")", 0);
+    joinSmall(2, R"("code":"482913","name":"Боря")", 0);
+    small.disconnected(1, 0, out); // vanished: its place is held for a minute
+    EXPECT_EQ(joinSmall(3, R"("code":"482913","token":"t1")", 30'000), "joined") << "its place was held";
+    small.disconnected(3, 30'000, out);
+    small.received(2, R"({"v":1,"type":"ping"})", 50'000, out);
+    EXPECT_EQ(joinSmall(4, R"("code":"482913","name":"Вера")", 90'000), "joined") << "Аня's place went";
+    EXPECT_EQ(joinSmall(5, R"("key":"0123456789abcdef","token":"t1")", 91'000), "full");
+    EXPECT_TRUE(out.closed.contains(5));
+    EXPECT_EQ(small.view(91'000).phones, 2);
+}
+
+TEST_F(HallRulesTest, WavesFromOneAddressForgetThatAddresssOldestGonePlayers) {
+    join(100'000, "Чужой", 0, "10.0.0.8"); // from another address: gone and silent longest of all
+    const QString strangersToken = tokenOf(100'000);
+    rules.disconnected(100'000, 0, out, true);
+    ConnectionId id = 1;
+    std::vector<QString> tokens;
+    for (int wave = 0; wave < 12; ++wave) {
+        const Millis at = 100 + wave * 61'000;
+        for (int i = 0; i < 100; ++i, ++id) {
+            ASSERT_EQ(join(id, QStringLiteral("Игрок %1").arg(id), at + i, "10.0.0.7"),
+                      QStringLiteral("Игрок %1").arg(id));
+            ASSERT_EQ(out.sent[id][0].value("type").toString(), "joined") << "wave " << wave;
+            tokens.push_back(tokenOf(id));
+            rules.disconnected(id, at + i, out, true);
+        }
+    }
+    // 1200 joins from one address, 100 remembered: the last wave's.
+    const Millis now = 100 + 12 * 61'000;
+    joinWith(5000, QStringLiteral(R"("code":"482913","name":"Кто-то","token":"%1")").arg(tokens[1199]), now,
+             "10.0.0.7");
+    EXPECT_EQ(out.sent[5000][0].value("name").toString(), "Игрок 1200") << "the last wave is remembered";
+    EXPECT_EQ(out.sent[5000][0].value("token").toString(), tokens[1199]);
+    joinWith(5001, QStringLiteral(R"("code":"482913","name":"Игрок 1","token":"%1")").arg(tokens[0]), now,
+             "10.0.0.7");
+    EXPECT_EQ(out.sent[5001][0].value("name").toString(), "Игрок 1") << "its name was forgotten with it";
+    EXPECT_NE(out.sent[5001][0].value("token").toString(), tokens[0]) << "a new phone";
+    joinWith(5002, QStringLiteral(R"("key":"0123456789abcdef","token":"%1")").arg(strangersToken), now,
+             "10.0.0.8");
+    EXPECT_EQ(out.sent[5002][0].value("name").toString(), "Чужой")
+        << "another address's player is not forgotten";
+}
+
+TEST_F(HallRulesTest, AnAddressAtItsCapForgetsOnlyPlayersWhoNoLongerHoldTheirPlace) {
+    std::vector<QString> tokens;
+    for (ConnectionId id = 1; id <= 100; ++id) {
+        join(id, QStringLiteral("Игрок %1").arg(id), Millis(id), "10.0.0.7");
+        tokens.push_back(tokenOf(id));
+        if (id <= 10)
+            rules.disconnected(id, Millis(id), out, true);
+    }
+    // Ninety joined and ten whose page has just left, holding their places: a newcomer joins all the same.
+    EXPECT_EQ(join(101, "Новый", 1000, "10.0.0.7"), "Новый");
+    joinWith(200, QStringLiteral(R"("code":"482913","token":"%1")").arg(tokens[0]), 2000, "10.0.0.7");
+    EXPECT_EQ(out.sent[200][0].value("name").toString(), "Игрок 1") << "still remembered";
+    rules.disconnected(200, 2000, out, true);
+
+    // Once their places are no longer held, the one silent longest goes: Игрок 2 (Игрок 1 came back at 2 s).
+    for (ConnectionId id = 11; id <= 101; ++id)
+        say(id, R"({"v":1,"type":"ping"})", 50'000);
+    EXPECT_EQ(join(102, "Новый", 62'500, "10.0.0.7"), "Новый 2");
+    joinWith(201, QStringLiteral(R"("code":"482913","token":"%1")").arg(tokens[1]), 62'500, "10.0.0.7");
+    EXPECT_EQ(out.sent[201][0].value("type").toString(), "refused")
+        << "forgotten: no name given, none to go back to";
+    joinWith(202, QStringLiteral(R"("code":"482913","token":"%1")").arg(tokens[0]), 62'500, "10.0.0.7");
+    EXPECT_EQ(out.sent[202][0].value("name").toString(), "Игрок 1");
+    EXPECT_EQ(out.sent[202][0].value("token").toString(), tokens[0]);
+}
+
+TEST_F(HallRulesTest, JoinedPlayersAreNotCappedPerAddress) {
+    for (ConnectionId id = 1; id <= 200; ++id)
+        ASSERT_EQ(join(id, QStringLiteral("Ученик %1").arg(id), 0, "192.168.0.1"),
+                  QStringLiteral("Ученик %1").arg(id));
+    EXPECT_EQ(rules.view(0).phones, 200);
+}
+
+TEST_F(HallRulesTest, ForgettingAPlayerKeepsTheOthersConnectionsAndRanksTheBoardAnew) {
+    int tokens = 0;
+    HallRules small{{QStringLiteral("482913"), QStringLiteral("0123456789abcdef")},
+                    [&tokens] { return std::string("t").append(std::to_string(++tokens)); },
+                    {.phones = 2}}; // remembers ten
+    const auto joinSmall = [&](ConnectionId id, const QString& name, Millis now) {
+        small.connected(id, "10.0.0." + std::to_string(id), now);
+        small.received(
+            id,
+            QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"%1"})").arg(name).toStdString(),
+            now, out);
+        return out.sent[id].front().value("type").toString();
+    };
+    const auto voteSmall = [&](ConnectionId id, int round, int answer, Millis now) {
+        small.received(id,
+                       QStringLiteral(R"({"v":1,"type":"vote","round":%1,"answer":%2})")
+                           .arg(round)
+                           .arg(answer)
+                           .toStdString(),
+                       now, out);
+    };
+    joinSmall(1, "Старый", 0);
+    joinSmall(2, "Игрок", 0);
+    small.apply(QuestionShown{.round = 1, .number = 1}, 0, out);
+    voteSmall(1, 1, 2, 10);
+    voteSmall(2, 1, 3, 10);
+    small.apply(Verdict{2, false}, 20, out);
+    ASSERT_EQ(small.view(20).board.front().name, "Старый");
+    small.disconnected(1, 30, out, true);
+    // Two places: with Игрок connected, one guest at a time, each once the one before no longer holds its
+    // place.
+    for (ConnectionId id = 3; id <= 10; ++id) {
+        const Millis at = Millis(id - 2) * 61'000;
+        EXPECT_EQ(joinSmall(id, QStringLiteral("Гость %1").arg(id), at), "joined");
+        small.disconnected(id, at, out, true);
+    }
+    // Ten remembered, one connected: the newcomer takes the place of the one gone longest, before Игрок.
+    const Millis now = 9 * 61'000;
+    EXPECT_EQ(joinSmall(11, "Новый", now), "joined");
+    const HallView view = small.view(now);
+    EXPECT_TRUE(std::none_of(view.board.begin(), view.board.end(),
+                             [](const BoardLine& line) { return line.name == "Старый"; }));
+    EXPECT_EQ(view.board.size(), 10u);
+
+    small.apply(QuestionShown{.round = 2, .number = 2}, now + 100, out);
+    voteSmall(2, 2, 4, now + 200);
+    voteSmall(11, 2, 1, now + 200);
+    small.apply(Verdict{4, true}, now + 300, out);
+    small.apply(BoardShown{}, now + 400, out);
+    EXPECT_EQ(out.last(2).value("you").toObject().value("place").toInt(), 1) << "Игрок's vote stayed Игрок's";
+    EXPECT_EQ(out.last(2).value("you").toObject().value("points").toInt(), 1);
+    EXPECT_EQ(out.last(11).value("you").toObject().value("points").toInt(), 0);
+    EXPECT_EQ(small.view(now + 400).board.front().name, "Игрок");
+}
+
+TEST_F(HallRulesTest, ANewcomerStillJoinsAfterWavesFromManyAddresses) {
+    // Six waves of 200 phones, each from addresses of its own, joining and leaving a minute apart:
+    // 1200 players for the 1000 the run remembers.
+    ConnectionId id = 1;
+    std::vector<QString> tokens;
+    for (int wave = 0; wave < 6; ++wave)
+        for (int i = 0; i < 200; ++i, ++id) {
+            const Millis at = wave * 61'000;
+            rules.connected(id, "10." + std::to_string(wave) + ".0." + std::to_string(i), at);
+            say(id, QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"Волна %1"})").arg(id), at);
+            ASSERT_EQ(out.sent[id][0].value("type").toString(), "joined") << "wave " << wave;
+            tokens.push_back(tokenOf(id));
+            rules.disconnected(id, at, out, true);
+        }
+    EXPECT_EQ(join(id, "Новый", 6 * 61'000, "10.99.0.1"), "Новый");
+    // The first wave is forgotten, the second remembered.
+    joinWith(id + 1, QStringLiteral(R"("code":"482913","token":"%1")").arg(tokens[0]), 6 * 61'000);
+    EXPECT_EQ(out.lastType(id + 1), "refused");
+    joinWith(id + 2, QStringLiteral(R"("code":"482913","token":"%1")").arg(tokens[399]), 6 * 61'000);
+    EXPECT_EQ(out.sent[id + 2][0].value("name").toString(), "Волна 400");
+}
+
+// Names that look alike are the same name.
+
+TEST_F(HallRulesTest, ALookAlikeNameIsTakenAndNumbered) {
+    // The second of each pair with Latin letters among the Cyrillic ones: M, a, B, o, e, p, T, y.
+    const std::pair<QString, QString> alike[] = {
+        {QStringLiteral("Маша"), QStringLiteral("M\u0430\u0448\u0430")},
+        {QStringLiteral("Маша"), QStringLiteral("маша")},
+        {QStringLiteral("Маша"), QStringLiteral("МАША")},
+        {QStringLiteral("Вова"), QStringLiteral("Bo\u0432a")},
+        {QStringLiteral("Вера"), QStringLiteral("Bepa")},
+        {QStringLiteral("Тимур"), QStringLiteral("T\u0438\u043cyp")},
+        {QStringLiteral("Петя"), QStringLiteral("\u041fe\u0442\u044f")},
+    };
+    for (const auto& [first, second] : alike) {
+        SCOPED_TRACE(second.toStdString());
+        ASSERT_NE(first, second);
+        HallRules room{{QStringLiteral("482913"), QStringLiteral("0123456789abcdef")},
+                       [] { return std::string("t"); }};
+        RecordingOutbox box;
+        for (const auto& [id, name] :
+             {std::pair{ConnectionId(1), first}, std::pair{ConnectionId(2), second}}) {
+            room.connected(id, "10.0.0.1", 0);
+            room.received(id,
+                          QStringLiteral(R"({"v":1,"type":"join","code":"482913","name":"%1"})")
+                              .arg(name)
+                              .toStdString(),
+                          0, box);
+        }
+        EXPECT_EQ(box.sent[1][0].value("name").toString(), first);
+        EXPECT_EQ(box.sent[2][0].value("name").toString(), second + " 2");
+    }
+    EXPECT_EQ(join(1, "Маша"), "Маша");
+    EXPECT_EQ(join(2, "Миша"), "Миша") << "names that differ stay different";
+    EXPECT_EQ(join(3, "M\u0430\u0448\u0430 2"), "M\u0430\u0448\u0430 2");
+    EXPECT_EQ(join(4, "маша"), "маша 3") << "«Mаша 2» looks like «маша 2»";
 }
 
 } // namespace
