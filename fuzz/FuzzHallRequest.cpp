@@ -1,7 +1,9 @@
 // libFuzzer entry point: feeds arbitrary bytes to the hall server's request parser, with the
 // server's limits, a few bytes at a time as the network hands them over, and answers each request
 // it reads as the server does. Every answer must be the page's own for that method and path and
-// carry the page's security headers.
+// carry the page's security headers. An upgrade to the live channel is checked as the server
+// checks it, on the hall's port 8080 or 80: it may open only with a Host that names the
+// machine's address or localhost with that port, and an Origin, if any, of exactly that Host.
 #include "hall/net/HttpRoutes.h"
 #include "hall/net/NetLimits.h"
 
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,13 +35,31 @@ bool answersAsThePage(const hall::HttpRequest& request, const hall::HttpResponse
            response[http::field::content_type].ends_with("; charset=utf-8");
 }
 
+constexpr char kLocalAddress[] = "192.168.1.20";
+
+// What the upgrade check must say, spelled out: the few Hosts that name the hall.
+bool upgradeAllowedAsSpelled(const hall::HttpRequest& request, int port) {
+    const std::string host(request[http::field::host]);
+    std::vector<std::string> hall;
+    for (const char* name : {kLocalAddress, "localhost"}) {
+        hall.push_back(std::string(name).append(":").append(std::to_string(port)));
+        if (port == 80)
+            hall.emplace_back(name);
+    }
+    if (std::find(hall.begin(), hall.end(), host) == hall.end())
+        return false;
+    const auto origin = request.find(http::field::origin);
+    return origin == request.end() || std::string(origin->value()) == std::string("http://").append(host);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    // The first byte says how many bytes each delivery holds.
+    // The first byte says how many bytes each delivery holds, and the hall's port.
     const std::size_t delivery = data[0] % 64 + 1;
+    const int port = data[0] & 64 ? 80 : 8080;
     std::string_view arriving(reinterpret_cast<const char*>(data + 1), size - 1);
     // As the server reads: more bytes only when the parser needs them, into a buffer of bounded size.
     std::string buffered;
@@ -64,8 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!parser->is_done())
             continue;
         const hall::HttpRequest& request = parser->get();
-        if (boost::beast::websocket::is_upgrade(request) && hall::targetPath(request.target()) == "/ws")
+        if (boost::beast::websocket::is_upgrade(request) && hall::targetPath(request.target()) == "/ws") {
+            if (hall::upgradeAllowed(request, kLocalAddress, port) != upgradeAllowedAsSpelled(request, port))
+                __builtin_trap();
             return 0;
+        }
         const hall::HttpResponse response = hall::respond(request);
         if (!answersAsThePage(request, response))
             __builtin_trap();

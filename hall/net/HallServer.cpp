@@ -1,5 +1,6 @@
 #include "hall/net/HallServer.h"
 
+#include "hall/net/AddressPlaces.h"
 #include "hall/net/ConnectionSlot.h"
 #include "hall/net/HttpSession.h"
 #include "hall/net/Hub.h"
@@ -58,10 +59,11 @@ struct HallServer::Network {
     void accept();
     void tick();
 
-    // Sessions refer to the hub and their slots to the count, so both outlive
-    // the event loop, whose end destroys the sessions still open.
+    // Sessions refer to the hub and their slots and places to the counts, so
+    // these outlive the event loop, whose end destroys the sessions still open.
     Hub hub;
     int openConnections = 0;
+    AddressPlaces places;
     asio::io_context loop{1};
     tcp::acceptor acceptor{loop};
     asio::steady_timer acceptRetry{loop};
@@ -80,10 +82,15 @@ void HallServer::Network::accept() {
             });
             return;
         }
-        // Over the limit the connection is closed as it goes out of scope.
+        // Over a limit the connection is closed as it goes out of scope.
         if (openConnections < kOpenConnections) {
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), ConnectionSlot(openConnections), hub)->start();
+            const std::string from = socket.remote_endpoint(error).address().to_string();
+            if (AddressPlaces::Place place = places.take(AddressPlaces::Kind::Http, from)) {
+                socket.set_option(tcp::no_delay(true), error);
+                std::make_shared<HttpSession>(std::move(socket), ConnectionSlot(openConnections),
+                                              std::move(place), places, hub)
+                    ->start();
+            }
         }
         accept();
     });

@@ -53,6 +53,18 @@ HttpResponse response(http::status status, unsigned version, const char* type, s
     return response;
 }
 
+// What a refused request is told, in a line a person may read.
+const char* refusalText(http::status status) {
+    switch (status) {
+    case http::status::forbidden:
+        return "подключение не со страницы зала";
+    case http::status::service_unavailable:
+        return "слишком много подключений с этого адреса, попробуйте позже";
+    default:
+        return "запрос отклонён";
+    }
+}
+
 } // namespace
 
 std::string_view targetPath(boost::beast::string_view target) {
@@ -83,10 +95,25 @@ HttpResponse respond(const HttpRequest& request) {
 }
 
 HttpResponse refuse(http::status status) {
-    HttpResponse answer = response(status, 11, kPlainText, "запрос отклонён");
+    HttpResponse answer = response(status, 11, kPlainText, refusalText(status));
     answer.keep_alive(false);
     answer.prepare_payload();
     return answer;
+}
+
+bool upgradeAllowed(const HttpRequest& request, std::string_view localAddress, int port) {
+    const boost::beast::string_view hostField = request[http::field::host];
+    const std::string_view host(hostField.data(), hostField.size());
+    const std::size_t colon = host.rfind(':');
+    const std::string_view name = host.substr(0, colon);
+    const std::string_view portText = colon == std::string_view::npos ? "80" : host.substr(colon + 1);
+    if (name.empty() || (name != localAddress && name != "localhost") || portText != std::to_string(port))
+        return false;
+    const auto found = request.find(http::field::origin);
+    if (found == request.end())
+        return true;
+    const std::string_view origin(found->value().data(), found->value().size());
+    return origin.starts_with("http://") && origin.substr(7) == host;
 }
 
 } // namespace hall

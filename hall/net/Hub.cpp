@@ -67,6 +67,7 @@ ConnectionId Hub::opened(std::weak_ptr<PhoneSession> session, const std::string&
 
 void Hub::received(ConnectionId connection, std::string_view text) {
     rules_->received(connection, text, now(), *this);
+    tellIfJoined(connection);
     publish();
 }
 
@@ -82,6 +83,9 @@ void Hub::closed(ConnectionId connection, bool left) {
 
 void Hub::tick() {
     rules_->tick(now(), *this);
+    // A join the rules held may have gone through.
+    for (const auto& [connection, session] : phones_)
+        tellIfJoined(connection);
     publish();
 }
 
@@ -96,24 +100,29 @@ void Hub::apply(const GameEvent& event) {
 }
 
 void Hub::send(ConnectionId to, std::string text) {
-    const auto found = phones_.find(to);
-    if (found == phones_.end())
-        return;
-    if (const std::shared_ptr<PhoneSession> session = found->second.lock())
-        session->send(std::move(text));
+    if (const std::shared_ptr<PhoneSession> phone = session(to))
+        phone->send(std::move(text));
 }
 
 void Hub::close(ConnectionId connection) {
-    const auto found = phones_.find(connection);
-    if (found == phones_.end())
-        return;
-    if (const std::shared_ptr<PhoneSession> session = found->second.lock())
-        session->closeAfterQueued();
+    if (const std::shared_ptr<PhoneSession> phone = session(connection))
+        phone->closeAfterQueued();
 }
 
 void Hub::allVoted(int round) {
     if (allVotedToGame_)
         allVotedToGame_(round);
+}
+
+void Hub::tellIfJoined(ConnectionId connection) {
+    if (rules_->joined(connection))
+        if (const std::shared_ptr<PhoneSession> phone = session(connection))
+            phone->joined();
+}
+
+std::shared_ptr<PhoneSession> Hub::session(ConnectionId connection) const {
+    const auto found = phones_.find(connection);
+    return found == phones_.end() ? nullptr : found->second.lock();
 }
 
 void Hub::publish() {

@@ -28,6 +28,8 @@ class Hub final : public Outbox {
 
     // A phone's live channel is open: its number, never given before.
     ConnectionId opened(std::weak_ptr<PhoneSession> session, const std::string& address);
+    // A text message. After it, and after each tick, a session whose phone
+    // has joined hears so.
     void received(ConnectionId connection, std::string_view text);
     void controlFrame(ConnectionId connection);
     // `left`: the page closed the channel itself.
@@ -43,6 +45,9 @@ class Hub final : public Outbox {
     std::shared_ptr<const HallView> view() const { return view_.load(); }
 
   private:
+    // The connection's session while it is open.
+    std::shared_ptr<PhoneSession> session(ConnectionId connection) const;
+    void tellIfJoined(ConnectionId connection);
     void publish();
 
     std::unique_ptr<HallRules> rules_;

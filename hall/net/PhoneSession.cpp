@@ -1,8 +1,8 @@
 #include "hall/net/PhoneSession.h"
 
-#include "hall/rules/HallRules.h"
 #include "hall/net/Hub.h"
 #include "hall/net/NetLimits.h"
+#include "hall/rules/HallRules.h"
 
 #include <boost/asio/post.hpp>
 #include <string_view>
@@ -12,8 +12,10 @@ namespace hall {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-PhoneSession::PhoneSession(beast::tcp_stream stream, ConnectionSlot slot, Hub& hub)
-    : socket_(std::move(stream)), slot_(std::move(slot)), hub_(hub) {
+PhoneSession::PhoneSession(beast::tcp_stream stream, ConnectionSlot slot, AddressPlaces::Place unjoined,
+                           Hub& hub)
+    : socket_(std::move(stream)), deadline_(socket_.get_executor()), slot_(std::move(slot)),
+      unjoined_(std::move(unjoined)), hub_(hub) {
     beast::error_code error;
     address_ = beast::get_lowest_layer(socket_).socket().remote_endpoint(error).address().to_string();
 }
@@ -21,8 +23,12 @@ PhoneSession::PhoneSession(beast::tcp_stream stream, ConnectionSlot slot, Hub& h
 void PhoneSession::start(const HttpRequest& upgrade) {
     // The WebSocket keeps its own time from here: the handshake's, then pings
     // to a phone gone quiet, and the close of one that does not answer them.
+    // Its handshake's time is also that of every close, whichever side begins
+    // it: a phone that does not answer the close frame soon is cut.
     beast::get_lowest_layer(socket_).expires_never();
-    socket_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    auto timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeout.handshake_timeout = kCloseAnsweredWithin;
+    socket_.set_option(timeout);
     socket_.read_message_max(std::size_t(HallLimits{}.messageBytes));
     // Pings and pongs count against the rate like messages. The rules may
     // close the channel for them, so they hear of each after the read that
@@ -86,8 +92,23 @@ void PhoneSession::closeAfterQueued() {
     if (closing_)
         return;
     closing_ = true;
+    cutWhenLate();
     if (!writing_)
         writeNext();
+}
+
+// A phone that reads nothing can hold a write, and the close frame behind it,
+// for ever: it is cut with a reset, which frees the kernel's buffers too.
+void PhoneSession::cutWhenLate() {
+    deadline_.expires_after(kClosedWithin);
+    deadline_.async_wait([weak = weak_from_this()](beast::error_code error) {
+        const std::shared_ptr<PhoneSession> self = weak.lock();
+        if (error || !self)
+            return;
+        auto& socket = beast::get_lowest_layer(self->socket_).socket();
+        socket.set_option(boost::asio::socket_base::linger(true, 0), error);
+        self->dropConnection();
+    });
 }
 
 void PhoneSession::writeNext() {

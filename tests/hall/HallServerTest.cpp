@@ -2,9 +2,12 @@
 // the page, the limits that keep it safe, the live channel and its rules.
 // Every wait on a socket ends within a few seconds; nothing sleeps.
 #include "hall/net/HallServer.h"
+#include "hall/net/NetLimits.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -15,6 +18,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -33,6 +37,16 @@ using asio::ip::tcp;
 
 constexpr auto kPatience = std::chrono::seconds(5);
 const auto kLoopback = asio::ip::make_address_v4("127.0.0.1");
+// Two source addresses for the tests of what one address may hold; every
+// other client comes from the next of 127.0.0.2–127.0.0.252 in turn, so that
+// no test meets the caps per address unless it means to.
+const auto kOneAddress = asio::ip::make_address_v4("127.0.0.254");
+const auto kOtherAddress = asio::ip::make_address_v4("127.0.0.253");
+
+asio::ip::address_v4 nextSource() {
+    static unsigned next = 0;
+    return asio::ip::address_v4((127u << 24) | (2 + next++ % 251));
+}
 
 // Runs `loop` until the operation `start` begins has ended, five seconds at most;
 // past them `abandon` ends it and the result is timed_out.
@@ -52,6 +66,15 @@ beast::error_code await(asio::io_context& loop, Start start, Abandon abandon) {
     return asio::error::timed_out;
 }
 
+// Runs `loop` until `condition` holds, five seconds at most.
+template <typename Condition> bool runUntil(asio::io_context& loop, Condition condition) {
+    loop.restart();
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!condition() && loop.run_one_until(until) > 0) {
+    }
+    return condition();
+}
+
 // Waits for something the server's thread makes true, five seconds at most.
 template <typename Condition> bool eventually(Condition condition) {
     const auto until = std::chrono::steady_clock::now() + kPatience;
@@ -69,9 +92,33 @@ int freePort() {
     return acceptor.local_endpoint().port();
 }
 
+// The server's Host, as the page's own address gives it.
+std::string hostOf(int port) {
+    return "127.0.0.1:" + std::to_string(port);
+}
+
+// A phone's upgrade to the live channel, written by hand.
+std::string upgradeRequest(const std::string& host, const std::string& origin = {}) {
+    return "GET /ws HTTP/1.1\r\nHost: " + host +
+           "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" +
+           (origin.empty() ? "" : "Origin: " + origin + "\r\n") + "\r\n";
+}
+
+// Hundreds of clients at once need more descriptors than a shell may give by default.
+bool descriptorsForManyClients() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= 2048;
+}
+
 class HttpClient {
   public:
-    HttpClient(asio::io_context& loop, int port) : loop_(loop), socket_(loop) {
+    HttpClient(asio::io_context& loop, int port, asio::ip::address_v4 from = nextSource())
+        : loop_(loop), socket_(loop) {
+        socket_.open(tcp::v4());
+        socket_.bind({from, 0});
         socket_.connect({kLoopback, static_cast<unsigned short>(port)});
     }
 
@@ -88,6 +135,12 @@ class HttpClient {
         EXPECT_FALSE(send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
         EXPECT_FALSE(receive(response));
         return response;
+    }
+    // Whether the page is served, as `get("/")` without expecting it.
+    bool served() {
+        http::response<http::string_body> response;
+        return !send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && !receive(response) &&
+               response.result() == http::status::ok;
     }
     // The server closed the connection: a read ends at once, with nothing in it.
     bool closedByServer() {
@@ -107,13 +160,57 @@ class HttpClient {
     beast::flat_buffer buffer_;
 };
 
+// How a phone's client opens its channel.
+struct Dial {
+    std::string target = "/ws";
+    asio::ip::address_v4 from = nextSource();
+    std::string origin;    // none when empty
+    int receiveBuffer = 0; // the socket's SO_RCVBUF; 0: the system's
+};
+
 class PhoneClient {
   public:
-    PhoneClient(asio::io_context& loop, int port, const std::string& target = "/ws")
-        : loop_(loop), socket_(loop) {
-        socket_.next_layer().connect({kLoopback, static_cast<unsigned short>(port)});
+    PhoneClient(asio::io_context& loop, int port, Dial dial = {}) : loop_(loop), socket_(loop) {
+        tcp::socket& socket = socket_.next_layer();
+        socket.open(tcp::v4());
+        if (dial.receiveBuffer > 0)
+            socket.set_option(tcp::socket::receive_buffer_size(dial.receiveBuffer));
+        socket.bind({dial.from, 0});
+        socket.connect({kLoopback, static_cast<unsigned short>(port)});
+        if (!dial.origin.empty())
+            socket_.set_option(
+                websocket::stream_base::decorator([origin = dial.origin](websocket::request_type& request) {
+                    request.set(http::field::origin, origin);
+                }));
         handshake_ = await(
-            loop_, [&](auto done) { socket_.async_handshake("127.0.0.1", target, done); }, abandon());
+            loop_, [&](auto done) { socket_.async_handshake(hostOf(port), dial.target, done); }, abandon());
+    }
+
+    // From now on reads the bare bytes that come, never answering a close
+    // frame, until the server ends the connection; the loop must run, and the
+    // client must outlive it.
+    void stopAnswering() {
+        socket_.next_layer().async_read_some(asio::buffer(chunk_),
+                                             [this](beast::error_code error, std::size_t size) {
+                                                 if (size > 0 && heard_.empty())
+                                                     firstHeardAt_ = std::chrono::steady_clock::now();
+                                                 heard_.append(chunk_.data(), size);
+                                                 if (error)
+                                                     cutAt_ = std::chrono::steady_clock::now();
+                                                 else
+                                                     stopAnswering();
+                                             });
+    }
+    // What came since `stopAnswering`, and when the first of it and the end came.
+    const std::string& heardUnanswered() const { return heard_; }
+    std::chrono::steady_clock::time_point firstHeardAt() const { return firstHeardAt_; }
+    std::optional<std::chrono::steady_clock::time_point> cutAt() const { return cutAt_; }
+
+    // Reads nothing, until the server resets the connection.
+    void awaitReset() {
+        socket_.next_layer().async_wait(tcp::socket::wait_error, [this](beast::error_code) {
+            cutAt_ = std::chrono::steady_clock::now();
+        });
     }
 
     beast::error_code handshake() const { return handshake_; }
@@ -164,6 +261,10 @@ class PhoneClient {
     asio::io_context& loop_;
     websocket::stream<tcp::socket> socket_;
     beast::error_code handshake_;
+    std::array<char, 512> chunk_{};
+    std::string heard_;
+    std::chrono::steady_clock::time_point firstHeardAt_;
+    std::optional<std::chrono::steady_clock::time_point> cutAt_;
 };
 
 std::string join(const std::string& code, const std::string& name) {
@@ -174,7 +275,8 @@ class HallServerTest : public ::testing::Test {
   protected:
     void start(HallLimits limits = {}) {
         auto rules = std::make_unique<HallRules>(
-            RoomKeys{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")}, [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
+            RoomKeys{QStringLiteral("1234"), QStringLiteral("0123456789abcdef")},
+            [n = 0]() mutable { return "token" + std::to_string(++n); }, limits);
         auto started = HallServer::start({"127.0.0.1", freePort()}, std::move(rules),
                                          [this](int round) { allVotedIn = round; });
         if (auto* failure = std::get_if<QString>(&started))
@@ -241,9 +343,9 @@ TEST_F(HallServerTest, RefusesWhatItWillNotReadAndCloses) {
 TEST_F(HallServerTest, TheLiveChannelOpensOnItsPathAlone) {
     start();
     EXPECT_FALSE(PhoneClient(loop, port()).handshake());
-    EXPECT_FALSE(PhoneClient(loop, port(), "/ws?room=1234").handshake());
-    EXPECT_TRUE(PhoneClient(loop, port(), "/").handshake());
-    EXPECT_TRUE(PhoneClient(loop, port(), "/ws/").handshake());
+    EXPECT_FALSE(PhoneClient(loop, port(), {.target = "/ws?room=1234"}).handshake());
+    EXPECT_TRUE(PhoneClient(loop, port(), {.target = "/"}).handshake());
+    EXPECT_TRUE(PhoneClient(loop, port(), {.target = "/ws/"}).handshake());
 }
 
 TEST_F(HallServerTest, AMessageOverOneKibClosesThatPhoneAlone) {
@@ -340,14 +442,11 @@ TEST_F(HallServerTest, WhatTheRulesSendBeforeClosingArrivesFirst) {
 }
 
 TEST_F(HallServerTest, ConnectionsOverTheCapAreClosedAtOnce) {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::max<rlim_t>(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
-    if (setrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur < 2048)
+    if (!descriptorsForManyClients())
         GTEST_SKIP() << "too few file descriptors for the test";
     start();
     std::vector<std::unique_ptr<HttpClient>> open;
-    for (int i = 0; i < 512; ++i)
+    for (int i = 0; i < kOpenConnections; ++i)
         open.push_back(std::make_unique<HttpClient>(loop, port()));
     HttpClient over(loop, port());
     EXPECT_TRUE(over.closedByServer());
@@ -356,11 +455,163 @@ TEST_F(HallServerTest, ConnectionsOverTheCapAreClosedAtOnce) {
 
     // Closed connections give their places back.
     open.clear();
-    EXPECT_TRUE(eventually([&] {
-        HttpClient again(loop, port());
-        http::response<http::string_body> response;
-        return !again.send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n") && !again.receive(response);
+    EXPECT_TRUE(eventually([&] { return HttpClient(loop, port()).served(); }));
+}
+
+TEST_F(HallServerTest, AChannelThatDoesNotAnswerTheCloseIsCutWithinASecond) {
+    start({.joinWithin = 200});
+    PhoneClient silent(loop, port());
+    ASSERT_FALSE(silent.handshake());
+    silent.stopAnswering();
+    // The hall closes it for not joining: the close frame comes, and the
+    // connection ends soon after though the phone never answers it.
+    ASSERT_TRUE(runUntil(loop, [&] { return silent.cutAt().has_value(); }));
+    ASSERT_FALSE(silent.heardUnanswered().empty());
+    EXPECT_EQ(std::uint8_t(silent.heardUnanswered()[0]), 0x88) << "a close frame, alone and first";
+    EXPECT_LT(*silent.cutAt() - silent.firstHeardAt(), std::chrono::seconds(2));
+}
+
+TEST_F(HallServerTest, AWaveOfChannelsThatNeverJoinKeepsNewcomersOutTwoSecondsAtMost) {
+    if (!descriptorsForManyClients())
+        GTEST_SKIP() << "too few file descriptors for the test";
+    constexpr Millis kJoinWithin = 1500;
+    start({.joinWithin = kJoinWithin});
+    // Every place taken by channels that never join and never answer a close.
+    std::vector<std::unique_ptr<PhoneClient>> wave;
+    for (int i = 0; i < kOpenConnections; ++i) {
+        wave.push_back(std::make_unique<PhoneClient>(loop, port()));
+        ASSERT_FALSE(wave.back()->handshake());
+        wave.back()->stopAnswering();
+    }
+    const auto waveIn = std::chrono::steady_clock::now();
+    EXPECT_TRUE(PhoneClient(loop, port()).handshake()) << "the server is full";
+
+    // The hall closes them at the join limit (checked every 250 ms), and
+    // each is cut within two seconds of that.
+    EXPECT_TRUE(runUntil(loop, [&] {
+        return std::all_of(wave.begin(), wave.end(),
+                           [](const auto& phone) { return phone->cutAt().has_value(); });
     }));
+    EXPECT_TRUE(eventually([&] { return !PhoneClient(loop, port()).handshake(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - waveIn,
+              std::chrono::milliseconds(kJoinWithin + 250) + std::chrono::seconds(2));
+}
+
+TEST_F(HallServerTest, AChannelThatReadsNothingIsCutSoonAfterTheHallClosesIt) {
+    constexpr Millis kSilentAfter = 300;
+    start({.silentAfter = kSilentAfter});
+    PhoneClient phone(loop, port(), {.receiveBuffer = 4096});
+    ASSERT_FALSE(phone.say(join("1234", "Маша")));
+    EXPECT_EQ(phone.hearType(), "joined");
+    EXPECT_EQ(phone.hearType(), "wait");
+    const auto joinedAt = std::chrono::steady_clock::now();
+    // Far more than the socket buffers hold, in fewer messages than the queue's
+    // limit: the write sticks, and the close frame waits behind it.
+    for (int round = 1; round <= 40; ++round)
+        server->post(
+            QuestionShown{.round = round, .number = round, .question = QString(200'000, QChar('a'))});
+    // The phone is silent, so the hall closes it; it is cut though it reads nothing.
+    phone.awaitReset();
+    ASSERT_TRUE(runUntil(loop, [&] { return phone.cutAt().has_value(); }));
+    EXPECT_LT(*phone.cutAt() - joinedAt,
+              std::chrono::milliseconds(kSilentAfter + 250) + std::chrono::seconds(2));
+}
+
+TEST_F(HallServerTest, OneAddressHoldsAtMostItsCapOfChannelsNotJoined) {
+    start();
+    std::vector<std::unique_ptr<PhoneClient>> waiting;
+    for (int i = 0; i < kUnjoinedPerAddress; ++i) {
+        waiting.push_back(std::make_unique<PhoneClient>(loop, port(), Dial{.from = kOneAddress}));
+        ASSERT_FALSE(waiting.back()->handshake());
+    }
+    HttpClient over(loop, port(), kOneAddress);
+    ASSERT_FALSE(over.send(upgradeRequest(hostOf(port()))));
+    http::response<http::string_body> refused;
+    ASSERT_FALSE(over.receive(refused));
+    EXPECT_EQ(refused.result(), http::status::service_unavailable);
+    EXPECT_FALSE(refused.body().empty());
+    EXPECT_TRUE(over.closedByServer());
+
+    EXPECT_FALSE(PhoneClient(loop, port(), {.from = kOtherAddress}).handshake()) << "another address gets in";
+    // A phone that joins no longer counts: its address has a place again.
+    ASSERT_FALSE(waiting.front()->say(join("1234", "Маша")));
+    EXPECT_EQ(waiting.front()->hearType(), "joined");
+    EXPECT_FALSE(PhoneClient(loop, port(), {.from = kOneAddress}).handshake());
+}
+
+TEST_F(HallServerTest, OneAddressHoldsAtMostItsCapOfHttpConnections) {
+    start();
+    // Connections that have sent nothing yet: none is idle between requests.
+    std::vector<std::unique_ptr<HttpClient>> open;
+    for (int i = 0; i < kHttpPerAddress; ++i)
+        open.push_back(std::make_unique<HttpClient>(loop, port(), kOneAddress));
+    HttpClient over(loop, port(), kOneAddress);
+    EXPECT_TRUE(over.closedByServer());
+    EXPECT_EQ(HttpClient(loop, port(), kOtherAddress).get("/").result(), http::status::ok)
+        << "another address gets in";
+    EXPECT_EQ(open.back()->get("/").result(), http::status::ok);
+    open.front().reset();
+    EXPECT_TRUE(eventually([&] { return HttpClient(loop, port(), kOneAddress).served(); }));
+}
+
+TEST_F(HallServerTest, AnIdleKeptConnectionMakesRoomForANewOneFromItsAddress) {
+    start();
+    std::vector<std::unique_ptr<HttpClient>> kept;
+    for (int i = 0; i < kHttpPerAddress; ++i) {
+        kept.push_back(std::make_unique<HttpClient>(loop, port(), kOneAddress));
+        EXPECT_EQ(kept.back()->get("/").result(), http::status::ok);
+    }
+    // Each waits for its next request: the oldest is closed for a newcomer.
+    EXPECT_TRUE(eventually([&] { return HttpClient(loop, port(), kOneAddress).served(); }));
+    EXPECT_TRUE(kept.front()->closedByServer());
+    EXPECT_EQ(kept[1]->get("/hall.js").result(), http::status::ok);
+    EXPECT_EQ(kept.back()->get("/hall.css").result(), http::status::ok);
+}
+
+TEST_F(HallServerTest, AClassOfFortyBehindOneAddressJoinsAtOnce) {
+    start();
+    constexpr int kClass = 40;
+    std::vector<std::unique_ptr<HttpClient>> pages;
+    std::vector<std::unique_ptr<PhoneClient>> phones;
+    for (int i = 0; i < kClass; ++i) {
+        pages.push_back(std::make_unique<HttpClient>(loop, port(), kOneAddress));
+        EXPECT_EQ(pages.back()->get("/?room=1234").result(), http::status::ok);
+    }
+    for (int i = 0; i < kClass; ++i) {
+        phones.push_back(std::make_unique<PhoneClient>(loop, port(), Dial{.from = kOneAddress}));
+        ASSERT_FALSE(phones.back()->handshake());
+    }
+    for (int i = 0; i < kClass; ++i)
+        ASSERT_FALSE(phones[i]->say(join("1234", "Ученик " + std::to_string(i + 1))));
+    for (int i = 0; i < kClass; ++i)
+        EXPECT_EQ(phones[i]->hearType(), "joined");
+    EXPECT_TRUE(eventually([&] { return server->view()->phones == kClass; }));
+}
+
+TEST_F(HallServerTest, AnUpgradeFromAnotherSitesPageIsRefused) {
+    start();
+    const std::string host = hostOf(port());
+    struct Refused {
+        std::string what;
+        std::string request;
+    };
+    const std::vector<Refused> cases{
+        {"another site's origin", upgradeRequest(host, "http://evil.example")},
+        {"a name that resolves here", upgradeRequest("evil.example:" + std::to_string(port()),
+                                                     "http://evil.example:" + std::to_string(port()))},
+        {"another port", upgradeRequest("127.0.0.1:1")},
+    };
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        HttpClient client(loop, port());
+        ASSERT_FALSE(client.send(refused.request));
+        http::response<http::string_body> response;
+        ASSERT_FALSE(client.receive(response));
+        EXPECT_EQ(response.result(), http::status::forbidden);
+        EXPECT_EQ(response[http::field::content_type], "text/plain; charset=utf-8");
+        EXPECT_TRUE(client.closedByServer());
+    }
+    EXPECT_FALSE(PhoneClient(loop, port(), {.origin = "http://" + host}).handshake());
 }
 
 TEST_F(HallServerTest, StoppingClosesEveryConnection) {
@@ -378,7 +629,9 @@ TEST_F(HallServerTest, StoppingClosesEveryConnection) {
 TEST(HallServerStartTest, SaysWhyThePortCannotBeOpened) {
     const auto startOn = [&](ServerSettings settings) {
         auto started = HallServer::start(
-            settings, std::make_unique<HallRules>(RoomKeys{"1234", "0123456789abcdef"}, [] { return std::string(); }), [](int) {});
+            settings,
+            std::make_unique<HallRules>(RoomKeys{"1234", "0123456789abcdef"}, [] { return std::string(); }),
+            [](int) {});
         const QString* failure = std::get_if<QString>(&started);
         return failure ? failure->toStdString()
                        : "started on " + std::to_string(std::get<0>(started)->port());

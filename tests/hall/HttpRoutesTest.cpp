@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace hall {
 namespace {
@@ -100,10 +101,77 @@ TEST(HttpRoutesTest, KeepsTheConnectionAsTheRequestAsks) {
 }
 
 TEST(HttpRoutesTest, ARefusalCarriesTheHeadersAndCloses) {
-    const HttpResponse refused = refuse(http::status::request_header_fields_too_large);
-    EXPECT_EQ(refused.result_int(), 431);
-    EXPECT_FALSE(refused.keep_alive());
-    expectSecurityHeaders(refused);
+    for (const http::status status : {http::status::request_header_fields_too_large, http::status::forbidden,
+                                      http::status::service_unavailable}) {
+        SCOPED_TRACE(int(status));
+        const HttpResponse refused = refuse(status);
+        EXPECT_EQ(refused.result(), status);
+        EXPECT_FALSE(refused.keep_alive());
+        EXPECT_EQ(refused[http::field::content_type], "text/plain; charset=utf-8");
+        EXPECT_FALSE(refused.body().empty());
+        expectSecurityHeaders(refused);
+    }
+}
+
+struct UpgradeCase {
+    std::string what;
+    std::string host;   // no Host field when "-"
+    std::string origin; // no Origin field when empty
+    bool allowed;
+};
+
+TEST(HttpRoutesTest, TheLiveChannelOpensFromTheHallsOwnPageAlone) {
+    const std::vector<UpgradeCase> cases{
+        {"the page's origin", "192.168.1.20:8080", "http://192.168.1.20:8080", true},
+        {"no origin", "192.168.1.20:8080", "", true},
+        {"localhost", "localhost:8080", "http://localhost:8080", true},
+        {"another site's origin", "192.168.1.20:8080", "http://evil.example", false},
+        {"another site's origin with the port", "192.168.1.20:8080", "http://evil.example:8080", false},
+        {"a name that resolves here", "evil.example:8080", "http://evil.example:8080", false},
+        {"a name without an origin", "evil.example:8080", "", false},
+        {"another port", "192.168.1.20:8081", "http://192.168.1.20:8081", false},
+        {"no port: 80", "192.168.1.20", "http://192.168.1.20", false},
+        {"another address of the machine", "192.168.1.21:8080", "", false},
+        {"https origin", "192.168.1.20:8080", "https://192.168.1.20:8080", false},
+        {"origin with a path", "192.168.1.20:8080", "http://192.168.1.20:8080/", false},
+        {"origin null", "192.168.1.20:8080", "null", false},
+        {"empty host", "", "", false},
+        {"empty host, empty-looking origin", "", "http://", false},
+        {"no host", "-", "", false},
+        {"only the port", ":8080", "http://:8080", false},
+        {"host with trailing junk", "192.168.1.20:8080junk", "http://192.168.1.20:8080junk", false},
+        {"host with a second port", "192.168.1.20:8080:8080", "", false},
+        {"host with a space", "192.168.1.20 :8080", "", false},
+        {"host with user info", "evil@192.168.1.20:8080", "", false},
+        {"host with a path", "192.168.1.20:8080/ws", "", false},
+        {"host with a leading zero port", "192.168.1.20:08080", "", false},
+        {"localhost's address", "127.0.0.1:8080", "", false},
+        {"localhost upper-case", "LOCALHOST:8080", "", false},
+    };
+    for (const UpgradeCase& upgrade : cases) {
+        SCOPED_TRACE(upgrade.what);
+        HttpRequest request{http::verb::get, "/ws", 11};
+        if (upgrade.host != "-")
+            request.set(http::field::host, upgrade.host);
+        if (!upgrade.origin.empty())
+            request.set(http::field::origin, upgrade.origin);
+        EXPECT_EQ(upgradeAllowed(request, "192.168.1.20", 8080), upgrade.allowed);
+    }
+}
+
+TEST(HttpRoutesTest, AHostWithoutAPortMeansPort80) {
+    HttpRequest request{http::verb::get, "/ws", 11};
+    request.set(http::field::host, "192.168.1.20");
+    request.set(http::field::origin, "http://192.168.1.20");
+    EXPECT_TRUE(upgradeAllowed(request, "192.168.1.20", 80));
+    request.set(http::field::host, "192.168.1.20:80");
+    EXPECT_FALSE(upgradeAllowed(request, "192.168.1.20", 80))
+        << "the origin names the host as the field does";
+    request.set(http::field::origin, "http://192.168.1.20:80");
+    EXPECT_TRUE(upgradeAllowed(request, "192.168.1.20", 80));
+    request.set(http::field::host, "localhost");
+    request.erase(http::field::origin);
+    EXPECT_TRUE(upgradeAllowed(request, "192.168.1.20", 80));
 }
 
 } // namespace
