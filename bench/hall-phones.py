@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Phones for the hall's load benchmark (tools/hall-load).
 
-  hall-phones.py run URL [--phones N] [--processes P] [--hold S] --log FILE
+  hall-phones.py run URL [--trace TRACE] [--phones N] [--processes P] [--hold S] --log FILE
       N phones (200), shared among P processes (2), join the room of the
-      page address URL on its live channel and play along as the page does:
+      page address URL on its live channel with the six-digit room code,
+      which the hall's TRACE says ("hall room CODE"), or else URL's ?room=CODE
+      (or, with neither, the QR code's ?key=), and play along as the page does:
       a ping every 20 s and, on each question, a vote 10-150 ms after it
       came, a fifth of them changed once 10-150 ms later. "joined N" on
       standard output once all have joined. They stay until the hall closes
@@ -11,6 +13,9 @@
       sent to FILE, stamped on CLOCK_REALTIME, the clock of the hall's trace.
       A question counts as arrived when its bytes came in to the process,
       before the process has read it and the messages of the phones before it.
+      To a hall on a loopback address, each phone comes from an address of
+      its own, 127.0.0.2 to 127.0.0.254, as a room's phones do from theirs: no
+      limit the hall sets per address bites.
 
   hall-phones.py figures LOG TRACE
       From the phones' LOG and the hall's TRACE (its standard error with
@@ -21,11 +26,13 @@
 
 import argparse
 import asyncio
+import ipaddress
 import json
 import math
 import multiprocessing
 import queue
 import random
+import re
 import sys
 import time
 import urllib.parse
@@ -39,6 +46,10 @@ CHANGED_VOTES = 0.2
 # scanning the code would, well before the probe presses Start.
 JOIN_SPREAD_S = 2.0
 JOIN_WITHIN_S = 20.0
+# How long the trace may take to say the room code.
+CODE_WITHIN_S = 10.0
+# The phones' own addresses on the loopback network, one a phone, over again past the last.
+SOURCES = [f"127.0.0.{host}" for host in range(2, 255)]
 
 
 class Channel(websockets.WebSocketClientProtocol):
@@ -89,14 +100,16 @@ async def vote(ws, room, phone, round_, rng):
         await ws.send(json.dumps({"v": 1, "type": "vote", "round": round_, "answer": answer}))
 
 
-async def phone(index, phones, uri, code, room, rng):
-    """Phone `index` of `phones`."""
+async def phone(index, phones, uri, way, source, room, rng):
+    """Phone `index` of `phones`, joining `way` ({"code": ...} or {"key": ...}) from address
+    `source` (None: where the system chooses)."""
     await asyncio.sleep(index * JOIN_SPREAD_S / phones)
+    bound = {"local_addr": (source, 0)} if source else {}
     # As a browser: no pings of the WebSocket's own, the page sends its own.
     async with websockets.connect(
-        uri, create_protocol=Channel, ping_interval=None, close_timeout=1, max_size=64 * 1024
+        uri, create_protocol=Channel, ping_interval=None, close_timeout=1, max_size=64 * 1024, **bound
     ) as ws:
-        join = {"v": 1, "type": "join", "code": code, "name": f"Телефон {index + 1}"}
+        join = {"v": 1, "type": "join", **way, "name": f"Телефон {index + 1}"}
         await ws.send(json.dumps(join))
         tasks = {asyncio.create_task(ping(ws))}
         try:
@@ -125,15 +138,26 @@ async def phone(index, phones, uri, code, room, rng):
             await asyncio.gather(*tasks, return_exceptions=True)
 
 
-async def play(part, args, joined, results):
+def source_of(index, host):
+    """Phone `index`'s own address: one of SOURCES to a hall on a loopback address, else none."""
+    try:
+        address = ipaddress.ip_address(host)
+    except ValueError:
+        return None
+    return SOURCES[index % len(SOURCES)] if address.version == 4 and address.is_loopback else None
+
+
+async def play(part, args, way, joined, results):
     """Every `args.processes`-th phone from `part`, in this process."""
     address = urllib.parse.urlsplit(args.url)
-    code = urllib.parse.parse_qs(address.query)["room"][0]
     uri = f"ws://{address.netloc}/ws"
     indices = range(part, args.phones, args.processes)
     room = Room(len(indices))
     rng = random.Random(None if args.seed is None else args.seed + part)
-    phones = [asyncio.create_task(phone(i, args.phones, uri, code, room, rng)) for i in indices]
+    phones = [
+        asyncio.create_task(phone(i, args.phones, uri, way, source_of(i, address.hostname), room, rng))
+        for i in indices
+    ]
     try:
         await asyncio.wait_for(room.all_joined.wait(), JOIN_WITHIN_S)
     except asyncio.TimeoutError:
@@ -151,16 +175,46 @@ async def play(part, args, joined, results):
     results.put(room.records)
 
 
-def play_part(part, args, joined, results):
-    asyncio.run(play(part, args, joined, results))
+def play_part(part, args, way, joined, results):
+    asyncio.run(play(part, args, way, joined, results))
+
+
+def code_in_trace(path):
+    """The room code the hall's trace says, waiting for it a while."""
+    deadline = time.monotonic() + CODE_WITHIN_S
+    while True:
+        try:
+            with open(path) as trace:
+                for line in trace:
+                    found = re.fullmatch(r"hall room (\d{6})\n?", line)
+                    if found:
+                        return found[1]
+        except FileNotFoundError:
+            pass
+        if time.monotonic() > deadline:
+            sys.exit(f"{path} says no room code")
+        time.sleep(0.05)
+
+
+def way_in(args):
+    """How the phones join: {"code": ...} from the trace or the address, else {"key": ...}."""
+    if args.trace:
+        return {"code": code_in_trace(args.trace)}
+    query = urllib.parse.parse_qs(urllib.parse.urlsplit(args.url).query)
+    if "room" in query:
+        return {"code": query["room"][0]}
+    if "key" in query:
+        return {"key": query["key"][0]}
+    sys.exit(f"{args.url} has neither ?room= nor ?key=, and no --trace gives the code")
 
 
 def run(args):
+    way = way_in(args)
     # Processes of their own, one a core, so that reading 200 phones' messages
     # one after another in a single process does not delay the last phones.
     joined, results = multiprocessing.Queue(), multiprocessing.Queue()
     workers = [
-        multiprocessing.Process(target=play_part, args=(part, args, joined, results), daemon=True)
+        multiprocessing.Process(target=play_part, args=(part, args, way, joined, results), daemon=True)
         for part in range(args.processes)
     ]
     for worker in workers:
@@ -259,7 +313,8 @@ def main():
     parser = argparse.ArgumentParser(description="Phones for the hall's load benchmark.")
     commands = parser.add_subparsers(dest="command", required=True)
     running = commands.add_parser("run", help="join the room and play along")
-    running.add_argument("url", help="the page's address with ?room=CODE")
+    running.add_argument("url", help="the page's address; without --trace, with ?room=CODE")
+    running.add_argument("--trace", help="the hall's trace, which says the room code")
     running.add_argument("--phones", type=int, default=200)
     running.add_argument("--processes", type=int, default=2)
     running.add_argument("--hold", type=float, help="seconds to stay after all joined")

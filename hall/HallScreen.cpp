@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -50,8 +51,6 @@ constexpr qreal kColumnGap = 8;
 // take it from the top, all drawn smaller when together they would not fit.
 // The QR code always leaves it room for the open vote's rows at full size.
 constexpr qreal kLeastBudget = kLineRow + kCountdownRow + kLineRow;
-
-constexpr char kLetters[] = "ABCD";
 
 const QColor kRightBar(40, 180, 70);
 const QColor kOtherBar(150, 150, 150);
@@ -94,7 +93,7 @@ class Column {
     qreal unit_;
 };
 
-// A label in white and, large in orange, its value ("Код зала: 4821"),
+// A label in white and, large in orange, its value ("Код зала: 482 913"),
 // centred together on their common baseline.
 void paintLabelled(Column& column, const QRectF& row, const QString& label, const QString& value,
                    qreal valueSize) {
@@ -124,7 +123,8 @@ void paintJoining(Column& column, const HallScreenContent& content) {
     column.row(kCodeGap);
     column.text(column.row(kAddressRow), column.font(kAddressText), Qt::white, Qt::AlignHCenter,
                 content.shownAddress);
-    paintLabelled(column, column.row(kRoomRow), QStringLiteral("Код зала: "), content.roomCode, kRoomDigits);
+    paintLabelled(column, column.row(kRoomRow), QStringLiteral("Код зала: "),
+                  spacedRoomCode(content.roomCode), kRoomDigits);
 }
 
 // One of the moment's rows: its height in design pixels and how it is drawn.
@@ -163,7 +163,7 @@ void paintBar(Column& column, const QRectF& row, const HallView& view, int answe
                  figures.left() - kColumnGap * unit - letter.right(), kBarThickness * unit);
     const bool right = answer + 1 == view.rightAnswer;
     column.text(letter, font, right ? kRightBar : ui::kOrange, Qt::AlignLeft,
-                QString(QChar(kLetters[answer])));
+                QString(QChar(questions::answerLetter(answer + 1))));
     column.painter().fillRect(track, kBarTrack);
     track.setWidth(track.width() * share);
     column.painter().fillRect(track, right ? kRightBar : kOtherBar);
@@ -175,6 +175,8 @@ std::vector<Row> closedRows(const HallView& view) {
     return {lineRow(QStringLiteral("Голосование закрыто"), ui::kOrange), votedRow(view)};
 }
 
+// The bars and, unless someone is guessing the code, the total of votes:
+// the bars give each answer's, and the notice of the guessing takes its place.
 std::vector<Row> voteRows(const HallView& view) {
     std::vector<Row> rows;
     for (int answer = 0; answer < questions::AnswerCount; ++answer)
@@ -182,7 +184,8 @@ std::vector<Row> voteRows(const HallView& view) {
                             paintBar(column, row, view, answer);
                         }});
     const int total = std::accumulate(view.votes.begin(), view.votes.end(), 0);
-    rows.push_back(lineRow(QStringLiteral("Голосов: %1").arg(total)));
+    if (!view.guessingCode)
+        rows.push_back(lineRow(QStringLiteral("Голосов: %1").arg(total)));
     return rows;
 }
 
@@ -205,6 +208,25 @@ std::vector<Row> momentRows(const HallScreenContent& content) {
         return view.showingVote ? voteRows(view) : closedRows(view);
     }
     return {};
+}
+
+// While someone is guessing the code, the room is told to come in by the QR
+// code instead: first in the moment's budget, right below the phones' count,
+// on two lines, since on one it would fit no column. It adds to the moment's
+// rows, but for the room's vote, where it takes the total's place.
+std::vector<Row> guessingRows(const HallView& view) {
+    if (!view.guessingCode)
+        return {};
+    return {lineRow(QStringLiteral("кто-то подбирает код —"), ui::kOrange),
+            lineRow(QStringLiteral("входите по QR-коду"), ui::kOrange)};
+}
+
+// What shares the moment's budget, from the top.
+std::vector<Row> budgetRows(const HallScreenContent& content) {
+    std::vector<Row> rows = guessingRows(content.view);
+    std::vector<Row> moment = momentRows(content);
+    rows.insert(rows.end(), std::make_move_iterator(moment.begin()), std::make_move_iterator(moment.end()));
+    return rows;
 }
 
 // Spends the moment's budget on `rows`.
@@ -234,7 +256,7 @@ void paintHall(QPainter& painter, QRectF area, const HallScreenContent& content)
         paintJoining(column, content);
     column.text(column.row(kLineRow), column.font(kLineText), Qt::white, Qt::AlignHCenter,
                 QStringLiteral("Телефонов: %1").arg(content.view.phones));
-    paintInBudget(column, momentRows(content));
+    paintInBudget(column, budgetRows(content));
     painter.restore();
 }
 

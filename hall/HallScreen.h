@@ -1,8 +1,9 @@
 // What the big screen shows of the hall beside the game: a strip with how to
 // join (a QR code, the address and the room code), how many phones are in,
-// and then, by the moment, the vote's countdown, that voting closed, or how
-// the room voted. Laid out for a strip beside the full-screen scene (about
-// 400 x 1080) or a window of its own (about 420 x 700), at any size between.
+// that someone is guessing the code while they are, and then, by the moment,
+// the vote's countdown, that voting closed, or how the room voted. Laid out
+// for a strip beside the full-screen scene (about 400 x 1080) or a window of
+// its own (about 420 x 700), at any size between.
 #pragma once
 
 #include "hall/rules/HallView.h"
@@ -23,9 +24,9 @@ enum class VoteMoment {
 };
 
 struct HallScreenContent {
-    QString pageAddress;  // what the QR code carries: the page with the room in it
+    QString pageAddress;  // what the QR code carries: the page with the room's join key
     QString shownAddress; // what is written under the code for typing in
-    QString roomCode;     // empty when there is no network to join over
+    QString roomCode;     // six digits, typed by hand; empty when there is no network to join over
     HallView view;        // the room as the network last published it
     VoteMoment moment = VoteMoment::None;
     int secondsLeft = 0;            // while Open: the countdown, whole seconds; 0: until the contestant's key

@@ -25,4 +25,11 @@ void drawLine(QPainter& painter, const QRectF& box, const QFont& font, const QCo
     painter.drawText(box, int(align | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
+QString spacedRoomCode(const QString& code) {
+    constexpr qsizetype kDigits = 6;
+    if (code.size() != kDigits)
+        return code;
+    return code.first(kDigits / 2) + QLatin1Char(' ') + code.sliced(kDigits / 2);
+}
+
 } // namespace hall

@@ -17,4 +17,8 @@ QFont hallFont(qreal pixelSize, bool bold = false);
 void drawLine(QPainter& painter, const QRectF& box, const QFont& font, const QColor& colour,
               Qt::Alignment align, const QString& text);
 
+// The room code as the big screen writes it, read aloud and typed in two
+// halves: six digits as «482 913»; any other code as it is.
+QString spacedRoomCode(const QString& code);
+
 } // namespace hall

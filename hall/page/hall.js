@@ -3,7 +3,9 @@
 // on the page through textContent only.
 'use strict';
 
-const LETTERS = ['A', 'B', 'C', 'D'];
+// The letters the page has for answers: a question shows as many answers as
+// its message carries, at most this many.
+const LETTERS = 'ABCDEFGH';
 const STORE_KEY = 'brannovik.hall';
 const PING_EVERY_MS = 20000;
 // How often the countdown is looked at; it shows whole seconds.
@@ -14,25 +16,44 @@ const VIEWS = ['join-view', 'wait-view', 'question-view', 'board-view', 'full-vi
 const $ = (id) => document.getElementById(id);
 const str = (value) => (typeof value === 'string' ? value : '');
 const int = (value) => (Number.isInteger(value) ? value : 0);
-const answerIndex = (value) => (Number.isInteger(value) && value >= 1 && value <= 4 ? value : 0);
-const isRoomCode = (text) => /^\d{4}$/.test(text);
+// An answer 1..count, or 0 for none.
+const answerIndex = (value, count) => (Number.isInteger(value) && value >= 1 && value <= count ? value : 0);
+// The ways in: the six digits typed from the big screen, or the QR code's key.
+const isRoomCode = (text) => typeof text === 'string' && /^\d{6}$/.test(text);
+const isJoinKey = (text) => typeof text === 'string' && /^[0-9a-f]{16}$/.test(text);
+// A typed code as the hall takes it: «482 913» is 482913.
+const typedCode = (text) => text.replace(/\s+/g, '');
 const isOpen = () => socket?.readyState === WebSocket.OPEN;
-const answerButtons = Array.from(document.querySelectorAll('.answer'));
+const answerButtons = () => Array.from($('answers').children);
 
 let socket = null;
 let pingTimer = 0, retryTimer = 0, retries = 0;
 let joined = false; // the room took this phone on the open socket
 let halted = false; // the room said it is full: wait for the user before trying again
-let joinRequest = null; // {code, name, token?}: sent whenever a socket opens
+let joinRequest = null; // {code or key, name, token?}: sent whenever a socket opens
 let question = null; // {round, number, text, answers, choice, phase: open|closed|verdict, right, endsAt}
 let countdownTimer = 0;
 
-// The remembered place in the room survives reloads, not other runs. Storage
-// may be blocked or spoilt: then the page simply asks for the name again.
+// The QR code's key the address carries, or ''. A phone that has it never
+// needs the code.
+const addressKey = (() => {
+  const key = (new URLSearchParams(location.search).get('key') || '').toLowerCase();
+  return isJoinKey(key) ? key : '';
+})();
+
+// The way in a join request or a remembered place holds: {code} or {key}.
+const wayIn = (entry) => (entry.key ? { key: entry.key } : { code: entry.code });
+
+// The remembered place in the room survives reloads, not other runs: the way
+// in the phone used (the code or the key), its name and its token. Storage may
+// be blocked or spoilt, or hold the shape of an older page: then the page
+// simply asks again.
 function loadSaved() {
   try {
-    const { code, name, token } = JSON.parse(localStorage.getItem(STORE_KEY)) || {};
-    if (isRoomCode(code) && str(name) && str(token)) return { code, name, token };
+    const { code, key, name, token } = JSON.parse(localStorage.getItem(STORE_KEY)) || {};
+    if (!str(name) || !str(token)) return null;
+    if (isJoinKey(key) && code === undefined) return { key, name, token };
+    if (isRoomCode(code) && key === undefined) return { code, name, token };
   } catch {}
   return null;
 }
@@ -42,11 +63,6 @@ function save(entry) {
     if (entry) localStorage.setItem(STORE_KEY, JSON.stringify(entry));
     else localStorage.removeItem(STORE_KEY);
   } catch {}
-}
-
-function roomFromAddress() {
-  const room = new URLSearchParams(location.search).get('room');
-  return isRoomCode(room) ? room : '';
 }
 
 function showView(id, status, tone = '') {
@@ -70,28 +86,30 @@ function setPlayer(name) {
   $('wait-name').textContent = name;
 }
 
-function showJoinForm(code, name, error) {
-  $('code-field').hidden = Boolean(code) && !error;
+// The code field only for a phone that typed the address: one that came by
+// the QR code joins with its key.
+function showJoinForm(name, error, code = '') {
+  $('code-field').hidden = Boolean(addressKey);
   $('code').value = code;
   $('name').value = name;
   setText('join-error', error);
   $('join').disabled = false;
-  showView('join-view', 'Введите имя, чтобы играть вместе с залом');
-  ($('code-field').hidden || code ? $('name') : $('code')).focus();
+  showView('join-view', addressKey ? 'Введите имя, чтобы играть вместе с залом' : 'Введите код зала и имя');
+  ($('code-field').hidden || (code && !error) ? $('name') : $('code')).focus();
 }
 
 function onJoinSubmit(event) {
   event.preventDefault();
-  const code = $('code').value.trim();
+  const way = addressKey ? { key: addressKey } : { code: typedCode($('code').value) };
   const name = $('name').value.trim();
   let error = '';
-  if (!isRoomCode(code)) error = 'Код зала — четыре цифры, он на большом экране.';
+  if (way.code !== undefined && !isRoomCode(way.code)) error = 'Код зала — шесть цифр, он на большом экране.';
   else if ([...name].length < 1 || [...name].length > 20) error = 'Имя — от 1 до 20 знаков.';
   setText('join-error', error);
   if (error) return;
   $('join').disabled = true;
   setStatus('Подключаемся…');
-  joinRequest = { code, name };
+  joinRequest = { ...way, name };
   if (isOpen()) sendJoin();
   else connect();
 }
@@ -152,14 +170,13 @@ const handlers = new Map(Object.entries({
 function onJoined(message) {
   const token = str(message.token);
   if (!joinRequest || !token) return;
-  const entry = { code: joinRequest.code, name: str(message.name) || joinRequest.name, token };
+  const entry = { ...wayIn(joinRequest), name: str(message.name) || joinRequest.name, token };
   joinRequest = entry;
   joined = true;
   retries = 0;
   save(entry);
   setPlayer(entry.name);
   setText('notice', '');
-  if (roomFromAddress() !== entry.code) history.replaceState(null, '', `?room=${entry.code}`);
   if (!$('question-view').hidden) renderQuestion();
   else if ($('board-view').hidden) onWait();
 }
@@ -171,13 +188,13 @@ function onWait() {
 }
 
 function onRefused(message) {
-  const { code = roomFromAddress(), name = '' } = joinRequest || {};
+  const { code = '', name = '' } = joinRequest || {};
   joinRequest = null;
   joined = false;
   save(null);
   setPlayer('');
   setText('notice', '');
-  showJoinForm(code, name, `Не получилось войти: ${str(message.reason) || 'попробуйте ещё раз'}.`);
+  showJoinForm(name, `Не получилось войти: ${str(message.reason) || 'попробуйте ещё раз'}.`, code);
 }
 
 function onFull() {
@@ -196,14 +213,19 @@ function onRetry() {
 
 // The hall sends what is left of the vote, never an instant: this phone's
 // clock need not agree with the hall's. 0 means until the contestant answers.
+// The question has as many answers as its message carries.
 function onQuestion(message) {
-  const answers = Array.isArray(message.answers) ? message.answers : [];
+  const answers = Array.isArray(message.answers) ? message.answers.slice(0, LETTERS.length).map(str) : [];
   const left = Number.isFinite(message.left) && message.left > 0 ? Math.min(message.left, 600000) : 0;
   question = { round: int(message.round), number: int(message.number), text: str(message.text),
-    answers: LETTERS.map((_, i) => str(answers[i])), choice: answerIndex(message.choice), phase: 'open', right: 0,
+    answers, choice: answerIndex(message.choice, answers.length), phase: 'open', right: 0,
     endsAt: left ? performance.now() + left : 0 };
   renderQuestion();
 }
+
+// How many answers a choice may name: the question's, or, for a round this
+// phone has no question of, any the page has a letter for.
+const choices = (q) => q.answers.length || LETTERS.length;
 
 // Whole seconds left, shown while the vote is open; the timer runs only then.
 function renderCountdown() {
@@ -223,8 +245,8 @@ function updateQuestion(message, phase) {
   const round = int(message.round);
   if (question?.round !== round) question = { round, number: 0, text: '', answers: [] };
   question.phase = phase;
-  question.choice = answerIndex(message.choice);
-  question.right = phase === 'verdict' ? answerIndex(message.right) : 0;
+  question.choice = answerIndex(message.choice, choices(question));
+  question.right = phase === 'verdict' ? answerIndex(message.right, choices(question)) : 0;
   renderQuestion();
 }
 
@@ -236,14 +258,37 @@ function questionStatus({ phase, choice, right }) {
   return [choice ? `Ваш ответ: ${LETTERS[choice - 1]}` : 'Выберите ответ'];
 }
 
+// A button for answer k: its letter, and its text to come.
+function answerButton(k) {
+  const button = document.createElement('button');
+  button.className = 'answer';
+  button.type = 'button';
+  button.dataset.answer = String(k);
+  const letter = document.createElement('span');
+  letter.className = 'letter';
+  letter.textContent = LETTERS[k - 1];
+  const text = document.createElement('span');
+  text.className = 'text';
+  button.append(letter, text);
+  return button;
+}
+
+// As many buttons as the question has answers.
+function showAnswerButtons(count) {
+  const answers = $('answers');
+  while (answers.children.length > count) answers.lastElementChild.remove();
+  while (answers.children.length < count) answers.append(answerButton(answers.children.length + 1));
+}
+
 function renderQuestion() {
   const q = question;
   setText('question-number', q.number ? `Вопрос ${q.number}` : '');
   $('question-text').textContent = q.text;
+  showAnswerButtons(q.answers.length);
   $('answers').hidden = q.answers.length === 0;
-  answerButtons.forEach((button, i) => {
+  answerButtons().forEach((button, i) => {
     const k = i + 1;
-    button.querySelector('.text').textContent = q.answers[i] || '';
+    button.querySelector('.text').textContent = q.answers[i];
     button.disabled = q.phase !== 'open' || !joined;
     button.setAttribute('aria-pressed', String(q.choice === k));
     button.classList.toggle('chosen', q.choice === k);
@@ -257,7 +302,7 @@ function renderQuestion() {
 }
 
 function vote(k) {
-  if (!question || question.phase !== 'open' || !joined) return;
+  if (!question || question.phase !== 'open' || !joined || !answerIndex(k, question.answers.length)) return;
   send({ type: 'vote', round: question.round, answer: k });
   question.choice = k;
   renderQuestion();
@@ -285,18 +330,23 @@ function onBoard(message) {
 function start() {
   $('join-view').addEventListener('submit', onJoinSubmit);
   $('retry').addEventListener('click', onRetry);
-  answerButtons.forEach((button) => button.addEventListener('click', () => vote(Number(button.dataset.answer))));
+  $('answers').addEventListener('click', (event) => {
+    const button = event.target.closest('.answer');
+    if (button) vote(Number(button.dataset.answer));
+  });
   document.addEventListener('visibilitychange', reconnectNow);
   window.addEventListener('online', reconnectNow);
-  // A token for another room's code belongs to an earlier run and is forgotten.
-  const room = roomFromAddress();
+  // A place joined with another key belongs to an earlier run and is
+  // forgotten. One joined with the code goes in with the address's key: the
+  // hall takes a token it knows whatever the way in, and one it does not as
+  // a first join.
   const saved = loadSaved();
-  if (!saved || (room && saved.code !== room)) {
+  if (!saved || (addressKey && saved.key && saved.key !== addressKey)) {
     save(null);
-    showJoinForm(room, '', '');
+    showJoinForm('', '');
     return;
   }
-  joinRequest = saved;
+  joinRequest = addressKey ? { key: addressKey, name: saved.name, token: saved.token } : saved;
   setPlayer(saved.name);
   showView('wait-view', 'Подключаемся…');
   connect();

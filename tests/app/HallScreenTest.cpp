@@ -1,9 +1,11 @@
 // What the big screen shows of the hall: the strip in each of the room's
 // moments at the sizes it is made for, its QR code crisp at any scale and
-// never smaller for the rows below it; the board, legible from the back of a
+// never smaller for the rows below it, the room code in two halves and, once,
+// that someone is guessing it; the board, legible from the back of a
 // classroom at any size; the hall's window following the room's view.
-#include "hall/HallBoard.h"
 #include "hall/HallScreen.h"
+#include "hall/HallBoard.h"
+#include "hall/HallText.h"
 #include "hall/HallWindow.h"
 #include "hall/QrCode.h"
 #include "kit/Form.h"
@@ -14,6 +16,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,15 +26,15 @@ using hall::HallScreenContent;
 using hall::HallView;
 using hall::VoteMoment;
 
-const QString kPageAddress = QStringLiteral("http://192.168.1.5:8080/?room=4821");
+const QString kPageAddress = QStringLiteral("http://192.168.1.5:8080/?key=3f9c0a7d51e2b846");
 const QSize kWindow(420, 700);
 const QSize kStrip(400, 1080);
 // What the game's form leaves the strip beside its scene on a 1024 x 768 screen.
 const QSize kNarrowStrip(256, 768);
 
 HallScreenContent joinable(HallView view, VoteMoment moment = VoteMoment::None) {
-    return {kPageAddress, QStringLiteral("http://192.168.1.5:8080"), QStringLiteral("4821"), std::move(view),
-            moment};
+    return {kPageAddress, QStringLiteral("http://192.168.1.5:8080"), QStringLiteral("482913"),
+            std::move(view), moment};
 }
 
 HallScreenContent open(int secondsLeft, bool contestantWaiting) {
@@ -59,6 +62,20 @@ std::vector<Moment> moments() {
         {"closed", joinable({.phones = 27, .voted = 25}, VoteMoment::Closed)},
         {"results", joinable(verdict(), VoteMoment::Results)},
     };
+}
+
+// The same moment while someone is guessing the code.
+HallScreenContent guessing(HallScreenContent content) {
+    content.view.guessingCode = true;
+    return content;
+}
+
+// Every moment, as is and while someone is guessing the code.
+std::vector<Moment> everyMoment() {
+    std::vector<Moment> every = moments();
+    for (const Moment& moment : moments())
+        every.push_back({moment.name, guessing(moment.content)});
+    return every;
 }
 
 // What `paint` draws over an area of `size`, on magenta that shows what it left.
@@ -107,6 +124,11 @@ TEST(HallScreen, LooksAsDesignedInEachMoment) {
                       QString());
     EXPECT_EQ(testing_support::compareWithGolden(render({.view = {.phones = 0}}, kWindow),
                                                  goldenName("no-network", kWindow)),
+              QString());
+    // The room's vote beside the full-screen scene, the notice of the guessing in the total's place.
+    const HallScreenContent guessedResults = guessing(joinable(verdict(), VoteMoment::Results));
+    EXPECT_EQ(testing_support::compareWithGolden(render(guessedResults, kStrip),
+                                                 goldenName("guessing-results", kStrip)),
               QString());
 }
 
@@ -177,7 +199,7 @@ TEST(HallScreen, TheQrCodeKeepsItsSizeInEveryMoment) {
         {"beside the scene on a 1024 x 768 screen", {1024, 768}, true, 234},
     };
     for (const auto& c : cases)
-        for (const Moment& moment : moments()) {
+        for (const Moment& moment : everyMoment()) {
             QImage drawn;
             if (c.besideScene) {
                 kit::Form form({.name = "Form1", .caption = "game", .clientSize = {777, 570}});
@@ -187,7 +209,8 @@ TEST(HallScreen, TheQrCodeKeepsItsSizeInEveryMoment) {
             } else {
                 drawn = render(moment.content, c.size);
             }
-            EXPECT_GE(widestWhiteRun(drawn), c.leastSide) << c.where << ", " << moment.name;
+            EXPECT_GE(widestWhiteRun(drawn), c.leastSide)
+                << c.where << ", " << moment.name << (moment.content.view.guessingCode ? ", guessing" : "");
         }
 }
 
@@ -246,13 +269,21 @@ class TextRecorder final : public QPaintDevice {
     QSize size_;
 };
 
-std::vector<DrawnText> boardTexts(const HallView& view, QRectF area) {
+template <typename Paint> std::vector<DrawnText> textsDrawn(Paint paint) {
     TextRecorder recorder(QSize(2000, 2000));
     {
         QPainter painter(&recorder);
-        hall::paintBoard(painter, area, view);
+        paint(painter);
     }
     return recorder.texts();
+}
+
+std::vector<DrawnText> boardTexts(const HallView& view, QRectF area) {
+    return textsDrawn([&](QPainter& painter) { hall::paintBoard(painter, area, view); });
+}
+
+std::vector<DrawnText> stripTexts(const HallScreenContent& content, QRectF area) {
+    return textsDrawn([&](QPainter& painter) { hall::paintHall(painter, area, content); });
 }
 
 QStringList textsOf(const std::vector<DrawnText>& drawn) {
@@ -260,6 +291,66 @@ QStringList textsOf(const std::vector<DrawnText>& drawn) {
     for (const DrawnText& text : drawn)
         texts << text.text;
     return texts;
+}
+
+// The lines drawn: the engine is given a line run by run (Cyrillic, Latin,
+// punctuation), each run beginning where the last one ended.
+QStringList linesOf(const std::vector<DrawnText>& drawn) {
+    QStringList lines;
+    const DrawnText* last = nullptr;
+    for (const DrawnText& text : drawn) {
+        if (last && text.pixelSize == last->pixelSize && std::abs(text.box.top() - last->box.top()) < 0.5 &&
+            std::abs(text.box.left() - last->box.right()) < 0.5)
+            lines.back() += text.text;
+        else
+            lines << text.text;
+        last = &text;
+    }
+    return lines;
+}
+
+// The room code is read aloud and typed in two halves; any other shape of
+// code, which the hall never makes, is shown as it is.
+TEST(HallScreen, WritesTheRoomCodeInTwoHalves) {
+    EXPECT_EQ(hall::spacedRoomCode(QStringLiteral("482913")), QStringLiteral("482 913"));
+    EXPECT_EQ(hall::spacedRoomCode(QStringLiteral("000100")), QStringLiteral("000 100"));
+    EXPECT_EQ(hall::spacedRoomCode(QStringLiteral("4821")), QStringLiteral("4821"));
+    EXPECT_EQ(hall::spacedRoomCode(QString()), QString());
+    const QStringList texts = linesOf(stripTexts(joinable({.phones = 3}), QRectF(QPointF(), kStrip)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("482 913"))) << texts.join(" | ").toStdString();
+}
+
+// While the room's budget of wrong codes is spent, the strip says so once, in
+// every moment and at every size, whole, inside the strip and clear of its
+// other texts, in the room's vote in place of its total; otherwise it says
+// nothing of it.
+TEST(HallScreen, SaysOnceThatSomeoneIsGuessingTheCode) {
+    const QStringList message{QStringLiteral("кто-то подбирает код —"), QStringLiteral("входите по QR-коду")};
+    for (const QSize size : {kWindow, kStrip, kNarrowStrip, QSize(300, 500), QSize(440, 1400)})
+        for (const Moment& moment : everyMoment()) {
+            const QRectF area(QPointF(10, 20), size);
+            const std::vector<DrawnText> drawn = stripTexts(moment.content, area);
+            const QStringList texts = linesOf(drawn);
+            const bool guessingCode = moment.content.view.guessingCode;
+            const std::string what = QStringLiteral("%1%2 in %3 x %4: %5")
+                                         .arg(QLatin1String(moment.name))
+                                         .arg(guessingCode ? QStringLiteral(", guessing") : QString())
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(texts.join(QStringLiteral(" | ")))
+                                         .toStdString();
+            for (const QString& line : message)
+                EXPECT_EQ(texts.count(line), guessingCode ? 1 : 0) << what;
+            const bool voteShown = moment.content.moment == VoteMoment::Results;
+            EXPECT_EQ(texts.contains(QStringLiteral("Голосов: 45")), voteShown && !guessingCode) << what;
+            for (auto text = drawn.begin(); text != drawn.end(); ++text) {
+                EXPECT_TRUE(area.contains(text->box)) << text->text.toStdString() << " in " << what;
+                for (auto other = std::next(text); other != drawn.end(); ++other)
+                    EXPECT_FALSE(text->box.intersects(other->box))
+                        << text->text.toStdString() << " over " << other->text.toStdString() << " in "
+                        << what;
+            }
+        }
 }
 
 TEST(HallBoard, LooksAsDesignedFullScreenAndInTheWindow) {
@@ -388,7 +479,8 @@ TEST(HallQrCode, DrawsEveryModuleInWholeDevicePixels) {
 }
 
 TEST(HallQrCode, TextTooLongForACodeDrawsNothing) {
-    EXPECT_FALSE(hall::QrCode(QStringLiteral("http://192.168.1.5:8080/?room=4821&имя=Маша")).empty());
+    EXPECT_FALSE(
+        hall::QrCode(QStringLiteral("http://192.168.1.5:8080/?key=3f9c0a7d51e2b846&имя=Маша")).empty());
     const hall::QrCode code(QString(3000, QLatin1Char('x')));
     EXPECT_TRUE(code.empty());
     QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);

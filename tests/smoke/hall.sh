@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end of the hall: the real program started with --hall and a vote of
-# 5 s under openbox (Xvfb at 1600 x 1000) and one phone, a headless chromium,
-# beside it. The QR code on the screen gives the page's address with the room
-# code; the phone joins by it and follows the countdown. On question 1 it
-# does not vote, and the contestant's key waits out the vote; on question 2
-# its vote ends the vote at once. The game then goes full screen, where the
-# room's bars stay until the board covers the screen. The scenario itself is
-# hall_browser.py.
+# 5 s under openbox (Xvfb at 1600 x 1000) and two phones, headless chromiums,
+# beside it. The QR code on the screen gives the page's address with the
+# room's join key; one phone joins by it and follows the countdown. The other
+# types the address and the six-digit room code (the program's trace says
+# it, BRANNOVIK_HALL_TRACE). On question 1 neither votes, and the
+# contestant's key waits out the vote; on question 2 the last vote ends the
+# vote at once. The game then goes full screen, where the room's bars stay
+# until the board covers the screen. The scenario itself is hall_browser.py.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -51,7 +52,8 @@ fail() {
     exit 1
 }
 
-"$program" --hall --hall-address 127.0.0.1 --hall-time 5 "$here/hall-set.csv" >"$work/program.log" 2>&1 &
+BRANNOVIK_HALL_TRACE=1 "$program" --hall --hall-address 127.0.0.1 --hall-time 5 "$here/hall-set.csv" \
+    >"$work/program.log" 2>&1 &
 pid=$!
 hall=$(find_window '^Бранновик — игра с залом$')
 main=$(find_window '^Бранновик\?$')
@@ -75,8 +77,11 @@ while [ -z "$address" ] && [ "$SECONDS" -lt 15 ]; do
     address=$(zbarimg --raw -q "$shots/screen-qr.png" 2>/dev/null) || sleep 0.2
 done
 [ -n "$address" ] || fail "no QR code on the screen: $shots/screen-qr.png"
-[[ "$address" =~ ^http://127\.0\.0\.1:[0-9]+/\?room=[0-9]{4}$ ]] ||
-    fail "the QR code holds \"$address\", not http://127.0.0.1:PORT/?room=DDDD"
+[[ "$address" =~ ^http://127\.0\.0\.1:[0-9]+/\?key=[0-9a-f]{16}$ ]] ||
+    fail "the QR code holds \"$address\", not http://127.0.0.1:PORT/?key=<16 hex digits>"
+# The code typed by hand, as the trace gives it; the strip's golden images show it written.
+code=$(sed -n 's/^hall room \([0-9]\{6\}\)$/\1/p' "$work/program.log")
+[ -n "$code" ] || fail "the trace gives no six-digit room code"
 
 # A second hall on the same port is refused before it opens any window of the
 # game: one line and status 2, and, with standard error no terminal as when
@@ -94,7 +99,7 @@ wait "$second" || status=$?
 [ "$status" = 2 ] || fail "a hall on a port that is taken ended with $status"
 grep -qx "brannovik: порт $port занят" "$work/refusal.txt" || fail "a taken port: $(cat "$work/refusal.txt")"
 
-setsid "$python" -B "$here/hall_browser.py" "$address" "$main" "$rules" "$hall" "$shots" &
+setsid "$python" -B "$here/hall_browser.py" "$address" "$code" "$main" "$rules" "$hall" "$shots" &
 browser=$!
 status=0
 wait "$browser" || status=$?
@@ -102,4 +107,4 @@ browser=""
 kill -0 "$pid" 2>/dev/null || fail "the program ended during the game"
 [ "$status" = 0 ] || fail "the scenario failed"
 passed=yes
-echo "hall: QR code $address read off the screen; a phone joined and saw the countdown; the contestant's key waited out the 5 s vote; the phone's vote ended the next one at once; the bars stayed until the board covered the full screen"
+echo "hall: QR code $address read off the screen; a phone joined by it and saw the countdown, another typed the code $code; the contestant's key waited out the 5 s vote; the last phone's vote ended the next one at once; the bars stayed until the board covered the full screen"

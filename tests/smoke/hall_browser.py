@@ -1,11 +1,14 @@
-"""The hall end to end: one phone in headless chromium beside the real game,
-started with --hall-time 5. Arguments: the address the QR code gave, the
-game's main, rules and hall windows, and the folder for screenshots.
-hall-set.csv's right answer is always A. Question 1: the phone does not vote
-and the contestant's A, pressed at once, waits out the room's 5 s. Question
-2: the phone votes C, which ends the vote at once, and the contestant's
-wrong B ends the game; F11, pressed right after, takes the game to full
-screen, where the board comes over the whole screen.
+"""The hall end to end: two phones in headless chromium beside the real game,
+started with --hall-time 5. Arguments: the address the QR code gave, the room
+code, the game's main, rules and hall windows, and the folder for
+screenshots. The first phone opens the QR code's address and joins with its
+key; the second types the address and the code, a wrong one first.
+hall-set.csv's right answer is always A. Question 1: no phone votes and the
+contestant's A, pressed at once, waits out the room's 5 s. Question 2: the
+second phone votes A, which leaves the vote open, the first C, which ends it
+at once, and the contestant's wrong B ends the game; F11, pressed right
+after, takes the game to full screen, where the board comes over the whole
+screen. Reloaded, each page goes back in the way it came.
 
 Times are the wall clock's: the page stamps its changes with Date.now(), the
 test its own looks with time.time()."""
@@ -23,16 +26,27 @@ from functools import cached_property
 
 from hall_phone import NO_FAVICON, Phone
 
+NAME, TYPIST = 'Зритель', 'Зрительница'
+JOIN = 'Введите имя, чтобы играть вместе с залом'
+TYPE_CODE = 'Введите код зала и имя'
+CONNECTING = 'Подключаемся…'
 WAIT = 'Ждём следующий вопрос…'
 CHOOSE = 'Выберите ответ'
 CLOSED = 'Голосование закрыто'
 NO_VOTE = 'Вы не голосовали'
 WRONG = 'Неверно'
+RIGHT = 'Верно!'
 NEXT_GAME = 'Ждём следующую игру…'
-# What the page's status line goes through, from the join form to the board.
-STATUSES = ['Введите имя, чтобы играть вместе с залом', 'Подключаемся…', WAIT,
+# The page's own word on a code of the wrong shape, and the hall's on a wrong code.
+CODE_SHAPE = 'Код зала — шесть цифр, он на большом экране.'
+WRONG_CODE = 'Не получилось войти: неверный код.'
+# What each page's status line goes through, from the join form to the board.
+STATUSES = [JOIN, CONNECTING, WAIT,
             CHOOSE, CLOSED, NO_VOTE,
             CHOOSE, 'Ваш ответ: C', CLOSED, WRONG, NEXT_GAME]
+TYPIST_STATUSES = [TYPE_CODE, CONNECTING, TYPE_CODE, CONNECTING, WAIT,
+                   CHOOSE, CLOSED, NO_VOTE,
+                   CHOOSE, 'Ваш ответ: A', CLOSED, RIGHT, NEXT_GAME]
 QUESTIONS = [('Сколько битов в байте?', ['8', '2', '10', '16']),
              ('Чем вводят текст?', ['Клавиатурой', 'Монитором', 'Колонками', 'Принтером'])]
 # A question comes 1.5 s after Start or after the last verdict, and its answers some seconds after.
@@ -173,9 +187,10 @@ def near(seconds, expected, what):
     check(abs(seconds - expected) <= SLACK, f'{what} {seconds:.2f} s, not {expected} ± {SLACK} s')
 
 
-def check_question(phone, number):
-    """Waits for the question on the phone; returns the page's look as it came."""
-    phone.wait_status(CHOOSE, QUESTION_WITHIN)
+def check_question(phone, number, status=CHOOSE):
+    """Waits for the question on the phone, as many answer buttons as it has answers; returns
+    the page's look as it came."""
+    phone.wait_status(status, QUESTION_WITHIN)
     text, answers = QUESTIONS[number - 1]
     seen = (phone.text('#question-number'), phone.text('#question-text'), phone.answer_texts())
     check(seen == (f'Вопрос {number}', text, answers), f'question {number} on the phone: {seen}')
@@ -192,20 +207,53 @@ def watch_slots(game, before, until):
 
 
 def join(phone, address, hall):
-    """Joins, and waits for the hall window to count the phone."""
+    """Joins with the QR code's key, and waits for the hall window to count the phone."""
     before = hall.look()
     phone.open(address)
     phone.wait_until(lambda: phone.view() == 'join', lambda: f'the join form, saw {phone.view()}')
-    check(not phone.visible('#code-field'), 'the page asks for the room code the address carries')
-    phone.join('Зритель')
+    check(not phone.visible('#code-field'), 'the page asks for the room code of a phone with the key')
+    phone.join(NAME)
     phone.wait_status(WAIT)
-    check(phone.text('#wait-name') == 'Зритель', f"joined as {phone.text('#wait-name')!r}")
+    check(phone.text('#wait-name') == NAME, f"joined as {phone.text('#wait-name')!r}")
+    saved = phone.saved()
+    key = urllib.parse.parse_qs(urllib.parse.urlsplit(address).query)['key'][0]
+    check(sorted(saved) == ['key', 'name', 'token'] and (saved['key'], saved['name']) == (key, NAME),
+          f'the page remembers {saved}')
     phone.shot('phone-1-wait')
     hall.wait_for(lambda look: not look.same(before), 'the hall window counting the phone')
 
 
-def question_1(phone, game, hall, no_answer_d):
-    """No phone votes; the contestant's A, pressed as the phone gets the question,
+def join_by_code(typist, address, code, hall):
+    """The second phone types the address, without the key, and the code: five digits, which
+    the page refuses itself; a wrong code, which the hall refuses; the right one as the big
+    screen writes it, with a space. Waits for the hall window to count the phone."""
+    typed = urllib.parse.urlunsplit(urllib.parse.urlsplit(address)._replace(path='/', query=''))
+    before = hall.look()
+    typist.open(typed)
+    typist.wait_until(lambda: typist.view() == 'join', lambda: f'the join form, saw {typist.view()}')
+    check(typist.visible('#code-field'), 'the page asks no room code of a phone that typed the address')
+    field = (typist.text('label[for="code"]'), typist.el('#code').get_attribute('maxlength'))
+    check(field == ('Код зала (6 цифр)', '7'), f'the code field: {field}')
+    error = lambda: typist.text('#join-error') if typist.visible('#join-error') else ''
+    typist.join(TYPIST, code[:5])
+    typist.wait_until(lambda: error() == CODE_SHAPE, lambda: f'{CODE_SHAPE!r}, saw {error()!r}')
+    check(typist.status() == TYPE_CODE, f'five digits sent: {typist.status()!r}')
+    typist.join(TYPIST, f'{(int(code) + 1) % 1_000_000:06d}')
+    typist.wait_until(lambda: error() == WRONG_CODE, lambda: f'{WRONG_CODE!r}, saw {error()!r}')
+    check(typist.visible('#code-field'), 'no code field after a wrong code')
+    typist.shot('typist-1-wrong-code')
+    typist.join(TYPIST, f'{code[:3]} {code[3:]}')
+    typist.wait_status(WAIT)
+    check(typist.text('#wait-name') == TYPIST, f"joined as {typist.text('#wait-name')!r}")
+    saved = typist.saved()
+    check(sorted(saved) == ['code', 'name', 'token'] and (saved['code'], saved['name']) == (code, TYPIST),
+          f'the page remembers {saved}')
+    typist.shot('typist-2-wait')
+    hall.wait_for(lambda look: not look.same(before), 'the hall window counting the second phone')
+
+
+def question_1(phone, typist, game, hall, no_answer_d):
+    """No phone votes; the contestant's A, pressed as the first phone gets the question,
     waits for the room's vote to end and lights no slot before."""
     arrived = check_question(phone, 1)
     before = game.look()
@@ -227,6 +275,8 @@ def question_1(phone, game, hall, no_answer_d):
 
     phone.wait_status(NO_VOTE, timeout=10)
     phone.shot('phone-3-no-vote')
+    check_question(typist, 1, NO_VOTE)
+    typist.shot('typist-3-no-vote')
     hall.wait_for(lambda look: look.count(RIGHT_BAR) >= LETTER_PIXELS, 'the right A in green in the hall window')
     hall.save('hall-3-results-1')
     shown = phone.looks()
@@ -245,11 +295,15 @@ def question_1(phone, game, hall, no_answer_d):
           f'{quiet:.2f} s and {acted:.2f} s')
 
 
-def question_2(phone, game):
-    """The phone, the only one, votes C: the vote ends at once, and the contestant's
-    B acts at once. Returns when B acted."""
+def question_2(phone, typist, game):
+    """The second phone votes A, and the vote stays open; the first votes C, the last to
+    vote: the vote ends at once, and the contestant's B acts at once. Returns when B acted."""
     arrived = check_question(phone, 2)
     phone.shot('phone-4-question-2')
+    check_question(typist, 2)
+    typist.vote(1)
+    typist.wait_status('Ваш ответ: A')
+    check(phone.status() == CHOOSE, f'one vote of two: the first phone shows {phone.status()!r}')
     phone.vote(3)
     phone.wait_status(CLOSED, timeout=VOTE + 1)
     before = game.look()
@@ -261,13 +315,19 @@ def question_2(phone, game):
     check(acted <= SLACK, f'the contestant\'s B acted {acted:.2f} s after the key, not at once')
     shown = changes(phone.looks())
     voted, closed = the_look(shown, 'Ваш ответ: C', 'Вопрос 2'), the_look(shown, CLOSED, 'Вопрос 2')
-    check(after(closed, voted) <= 1.5, f'voting closed {after(closed, voted):.2f} s after the only phone voted')
-    print(f'question 2: the phone voted {after(voted, arrived):.2f} s after the question came, voting closed '
-          f'{after(closed, voted):.2f} s after the vote; the contestant\'s B acted {acted:.2f} s after the key')
+    check(after(closed, voted) <= 1.5, f'voting closed {after(closed, voted):.2f} s after the last phone voted')
+    typist_shown = changes(typist.looks())
+    first = the_look(typist_shown, 'Ваш ответ: A', 'Вопрос 2')
+    closed_there = the_look(typist_shown, CLOSED, 'Вопрос 2')
+    check(after(closed_there, voted) >= 0,
+          f'voting closed on the second phone {-after(closed_there, voted):.2f} s before the last vote')
+    print(f'question 2: the phones voted {after(first, arrived):.2f} s and {after(voted, arrived):.2f} s after '
+          f'the question came, voting closed {after(closed, voted):.2f} s after the last vote; the '
+          f'contestant\'s B acted {acted:.2f} s after the key')
     return looks[-1].at
 
 
-def full_screen_to_board(phone, game, hall, b_acted):
+def full_screen_to_board(phone, typist, game, hall, b_acted):
     """F11, pressed right after the deciding B: full screen once the verdict is on, the
     room's bars in the strip until the board covers the whole screen, when the phone
     shows the board too. Returns a full-screen look with the bars."""
@@ -294,6 +354,8 @@ def full_screen_to_board(phone, game, hall, b_acted):
 
     phone.wait_status(NEXT_GAME, timeout=10)
     phone.shot('phone-6-board')
+    typist.wait_status(NEXT_GAME, timeout=10)
+    typist.shot('typist-4-board')
     statuses = changes(phone.looks())
     wrong, next_game = the_look(statuses, WRONG, 'Вопрос 2'), statuses[-1]
     held = after(next_game, wrong)
@@ -321,29 +383,50 @@ def board_and_back(game, address, bars):
     check(read == address, f'the strip\'s QR code after Space reads {read!r}')
 
 
-def scenario(phone, address, game, rules, hall):
-    join(phone, address, hall)
-    hall.save('hall-1-before-start')
-    no_answer_d = game.look().slots()['D']
-    rules.press('Return')
-    question_1(phone, game, hall, no_answer_d)
-    b_acted = question_2(phone, game)
-    bars = full_screen_to_board(phone, game, hall, b_acted)
-    board_and_back(game, address, bars)
-
+def check_page(phone, expected, verdicts, place):
+    """The statuses the page went through, the choices that came back from the game with
+    the closing and the verdict, the board and the phone's place on it."""
     shown = changes(phone.looks())
     statuses = [look['status'] for look in shown]
-    check(statuses == STATUSES, f"the page's statuses: {statuses}")
-    # The choices come back from the game with the closing and the verdict.
-    verdicts = (('Вопрос 1', [], NO_VOTE, []), ('Вопрос 2', [3], WRONG, [3]))
+    check(statuses == expected, f"the page's statuses: {statuses}")
     for number, chosen, verdict, wrong in verdicts:
         closed = the_look(shown, CLOSED, number)['chosen']
         check(closed == chosen, f'{number} closed with the choice {closed}, not {chosen}')
         look = the_look(shown, verdict, number)
         seen = (look['right'], look['correct'], look['chosen'], look['wrong'])
         check(seen == ('Правильный ответ: A', [1], chosen, wrong), f'{verdict} on {number}: {seen}')
-    check(phone.board() == [['1', 'Зритель', '0', '0']], f'the board: {phone.board()}')
-    check(phone.text('#your-place') == 'Ваше место: 1 · очков: 0, за эту игру: 0', phone.text('#your-place'))
+    board = [['1', TYPIST, '1', '1'], ['2', NAME, '0', '0']]
+    check(phone.board() == board, f'the board: {phone.board()}')
+    check(phone.text('#your-place') == place, phone.text('#your-place'))
+
+
+def back_after_reload(phone, name, way):
+    """Reloaded, the page goes back in with the place it remembers, the form never shown."""
+    phone.reload()
+    joined = lambda: phone.visible('#player') and phone.text('#player') == name
+    phone.wait_until(lambda: joined() and phone.view() in ('wait', 'board'),
+                     lambda: f'back in as {name!r}: saw {phone.view()}, {phone.status()!r}')
+    saved = phone.saved()
+    check(sorted(saved) == sorted([way, 'name', 'token']), f'the page remembers {saved} after a reload')
+
+
+def scenario(phone, typist, address, code, game, rules, hall):
+    join(phone, address, hall)
+    join_by_code(typist, address, code, hall)
+    hall.save('hall-1-before-start')
+    no_answer_d = game.look().slots()['D']
+    rules.press('Return')
+    question_1(phone, typist, game, hall, no_answer_d)
+    b_acted = question_2(phone, typist, game)
+    bars = full_screen_to_board(phone, typist, game, hall, b_acted)
+    board_and_back(game, address, bars)
+
+    check_page(phone, STATUSES, (('Вопрос 1', [], NO_VOTE, []), ('Вопрос 2', [3], WRONG, [3])),
+               'Ваше место: 2 · очков: 0, за эту игру: 0')
+    check_page(typist, TYPIST_STATUSES, (('Вопрос 1', [], NO_VOTE, []), ('Вопрос 2', [1], RIGHT, [])),
+               'Ваше место: 1 · очков: 1, за эту игру: 1')
+    back_after_reload(phone, NAME, 'key')
+    back_after_reload(typist, TYPIST, 'code')
 
 
 def check_console(phone, address):
@@ -360,16 +443,19 @@ def check_console(phone, address):
 
 
 def main():
-    address, main_window, rules_window, hall_window, shots = sys.argv[1:]
+    address, code, main_window, rules_window, hall_window, shots = sys.argv[1:]
     game, rules, hall = (Window(id_, shots) for id_ in (main_window, rules_window, hall_window))
-    phone = Phone(shots)
+    phones = []
     try:
-        scenario(phone, address, game, rules, hall)
-        check_console(phone, address)
+        phones = [Phone(shots), Phone(shots)]
+        scenario(*phones, address, code, game, rules, hall)
+        for phone in phones:
+            check_console(phone, address)
     finally:
-        for entry in phone.console():
-            print('  console:', entry['level'], entry['message'][:200])
-        phone.quit()
+        for number, phone in enumerate(phones, 1):
+            for entry in phone.console():
+                print(f'  console {number}:', entry['level'], entry['message'][:200])
+            phone.quit()
 
 
 main()

@@ -55,11 +55,24 @@ class Phone:
         self.driver.get(address)
         self.driver.execute_script(RECORD_STATUS)
 
-    def join(self, name):
-        field = self.el('#name')
-        field.clear()
-        field.send_keys(name)
+    def join(self, name, code=None):
+        """Sends the join form: the name, and the room code as typed when the page asks for it."""
+        if code is not None:
+            self.fill('#code', code)
+        self.fill('#name', name)
         self.el('#join').click()
+
+    def fill(self, css, text):
+        field = self.el(css)
+        field.clear()
+        field.send_keys(text)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def saved(self):
+        """The place the page remembers in the room, as stored."""
+        return self.driver.execute_script("return JSON.parse(localStorage.getItem('brannovik.hall'))")
 
     # Reading the page
     def el(self, css):
@@ -103,7 +116,9 @@ class Phone:
         return self.el(f'.answer[data-answer="{k}"]')
 
     def answer_texts(self):
-        return [self.answer(k).find_element(By.CSS_SELECTOR, '.text').text for k in range(1, 5)]
+        """The texts of the answer buttons, as many as the question has."""
+        return [button.find_element(By.CSS_SELECTOR, '.text').text
+                for button in self.driver.find_elements(By.CSS_SELECTOR, '.answer')]
 
     def vote(self, k):
         self.answer(k).click()
